@@ -1,0 +1,109 @@
+#pragma once
+// The one set of shared state every screen program works on: settings,
+// names, the data files, the field editor, menus, the name list and the
+// reports. Each procedure receives the Session by reference; a test builds a
+// fresh one on a headless console and a temporary directory.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "console/Clock.h"
+#include "console/Console.h"
+#include "console/Printer.h"
+#include "console/ProgramStart.h"
+#include "forms/FieldTable.h"
+#include "records/DataFiles.h"
+
+namespace tw {
+
+// Code 223, which the field editor puts in the first value on Esc.
+inline constexpr char kEscMarkChar = static_cast<char>(223);
+inline const std::string kEscMark(1, kEscMarkChar);
+
+struct Colors {
+  int normal_fg = 7;
+  int normal_bg = 0;
+  int border = 0;
+  int frame_fg = 7;
+  int typed_fg = 15;
+  int highlight_fg = 0;
+  int highlight_bg = 15;
+};
+
+struct EditorState {
+  FieldTable table;
+  std::array<std::string, kMaxFields + 1> values;  // FieldValues 1..11 (0 unused)
+  int current_field = 1;
+  int current_column = 1;
+  bool typing_on = true;
+  bool edit_pass = false;
+};
+
+struct MenuTexts {
+  std::string frame_label;
+  std::string title;
+  std::string prompt;
+  std::array<std::string, 9> items;  // 1..8 (0 unused)
+  std::string notice;
+  int flip_toggle = 0;  // the page the next menu is drawn on
+};
+
+struct NameListState {
+  std::string heading;
+  std::string more_text;
+  int first_row = 15;
+  int last_row = 22;
+  int next_record = 3;
+  bool active = false;
+};
+
+struct ReportPeriod {
+  int from_month = 1, from_day = 1, from_year = 1;
+  int to_month = 12, to_day = 31, to_year = 99;
+};
+
+struct ReportState {
+  ReportPeriod period;
+  std::string page_eject;
+  std::vector<int> page_history;  // first entry of each page shown so far
+};
+
+struct Today {
+  int month = 0, day = 0, year = 0;
+};
+
+struct Session {
+  Session(Console& console, Printer& printer, Clock& clock, ProgramStart& program_start,
+          Disk& disk, std::string home)
+      : console(console), printer(printer), clock(clock), program_start(program_start),
+        files(disk), home(std::move(home)) {}
+
+  Console& console;
+  Printer& printer;
+  Clock& clock;
+  ProgramStart& program_start;
+  DataFiles files;
+  std::string home;  // the current drive's directory
+
+  Colors colors;
+  bool page_flip = true;
+  std::string drive_label;  // "Data Drive is " while a drive letter is in force
+
+  std::string owner_name = std::string(20, ' ');
+  std::array<std::string, 11> account_names;  // 1..10 (0 unused)
+  std::string account_name;
+
+  EditorState editor;
+  MenuTexts menu;
+  NameListState name_list;
+  ReportState report;
+
+  Today today;
+  bool cold_start = false;
+
+  TextScreen& screen() { return console.screen(); }
+  std::string& value(int i) { return editor.values[i]; }
+};
+
+}  // namespace tw

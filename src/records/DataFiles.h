@@ -1,0 +1,76 @@
+#pragma once
+// The data files and their two slots: slot 1 holds one names file (20-byte
+// records), slot 2 one entry file (46-byte records). Every checking and
+// investment program reads and writes through these operations; each raises
+// the error code of a failing disk operation (ErrorCode.h) and goes no
+// further.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "records/Disk.h"
+#include "records/Records.h"
+
+namespace tw {
+
+inline constexpr int kEntryRecordLength = 46;
+inline constexpr int kNameRecordLength = 20;
+
+class DataFiles {
+ public:
+  explicit DataFiles(Disk& disk);
+  ~DataFiles();
+
+  // "" (the current drive) or "A:".."D:"; the prefix of every data file.
+  std::string data_drive;
+
+  // The wanted names of the active account's files.
+  std::string wanted_check_file = "check1.dat";
+  std::string wanted_group_file = "GROUP1.dat";
+
+  EntryRecord current_entry;   // CurrentEntry
+  AccountHeader header;        // AccountHeader (its check number is current_entry's)
+  std::int16_t next_name_record = 0;  // record 1 of the names file in slot 1
+
+  // Sets the wanted names for account k (1-10) and forgets the slot names,
+  // so the next OpenAccountFiles reopens both slots.
+  void SetAccountFiles(int k);
+  int ActiveAccountNumber() const;
+  void OpenAccountFiles();
+  void OpenUnpaidFile();
+  void OpenInvestFiles();
+
+  // Slot 2.
+  void ReadEntry(int record);
+  void WriteEntry(int record);
+  void AppendEntry();
+  void ApplyToBalance();
+  void WriteHeader();
+  void AppendInvestEntry();
+  void WriteInvestHeader();
+
+  // Slot 1: names are 20 characters, record 1 holds NextNameRecord.
+  std::string ReadName(int record);
+  void WriteName(int record, const std::string& name);
+  void WriteNextNameRecord();
+
+  // The names open in the slots ("" when none).
+  const std::string& slot1_name() const { return slot1_name_; }
+  const std::string& slot2_name() const { return slot2_name_; }
+  // Forgets the names open in slots 1 and 2 (the files stay open until the
+  // next open of the slot or CloseAll).
+  void ForgetSlotNames();
+  void CloseAll();
+
+  Disk& disk() { return disk_; }
+
+ private:
+  Disk& disk_;
+  std::string slot1_name_;
+  std::string slot2_name_;
+  std::unique_ptr<RandomFile> slot1_;
+  std::unique_ptr<RandomFile> slot2_;
+};
+
+}  // namespace tw

@@ -1,0 +1,23 @@
+#pragma once
+// Control flow between screen programs. A program returns where to go next;
+// leaving from deep inside throws a Transfer that only the dispatcher
+// catches.
+
+namespace tw {
+
+enum class Destination {
+  kStartUp,        // the top of start-up (restart after "Program not found")
+  kStartUpNoBanner,
+  kMainMenu,
+  kCheckingMenu,
+  kReportsMenu,
+  kInvestMenu,
+  kUtilitiesMenu,
+  kExit,
+};
+
+struct Transfer {
+  Destination to;
+};
+
+}  // namespace tw

@@ -77,8 +77,10 @@ struct Session {
   NameListState name_list;
   ReportState report;
 
-  Today today;
+  Today today;  // also the due limit of the bills
+  int bill_cursor = 1;
   bool cold_start = false;
+  bool started_from_utilities = false;
 
   TextScreen& screen() { return console.screen(); }
   std::string& value(int i) { return editor.values[i]; }

@@ -7,13 +7,14 @@ namespace tw {
 
 enum class Destination {
   kStartUp,        // the top of start-up (restart after "Program not found")
-  kStartUpNoBanner,
+  kBanner,
   kMainMenu,
   kCheckingMenu,
   kReportsMenu,
   kInvestMenu,
   kUtilitiesMenu,
-  kExit,
+  kExit,          // the exit screen, which asks first
+  kEnd,           // the program ends
 };
 
 struct Transfer {

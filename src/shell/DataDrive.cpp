@@ -1,0 +1,32 @@
+#include <string>
+
+#include "records/TextValues.h"
+#include "reports/FormatTemplate.h"
+#include "shell/Editing.h"
+#include "shell/Frame.h"
+#include "shell/Menus.h"
+#include "shell/Names.h"
+
+namespace tw {
+
+Destination ChangeDataDrive(Session& s) {
+  s.menu.frame_label = s.owner_name;
+  s.menu.notice.clear();  // recomputed for the new drive
+  DrawFrame(s);
+  for (;;) {
+    const std::string current = s.files.data_drive.empty() ? " " : s.files.data_drive.substr(0, 1);
+    WriteAt(s, 8, 29, FormatTemplate("Enter new data disk drive: [!:]", {current}));
+    EditForm(s, 36);
+    if (Escaped(s)) return Destination::kMainMenu;
+    if (s.value(1) == " ") continue;
+    char letter = CapitalOf(s.value(1))[0];
+    // A letter with no directory set is no drive here.
+    if (letter < 'A' || letter > 'D' || !s.files.disk().HasDrive(letter)) continue;
+    s.files.data_drive = std::string(1, letter) + ":";
+    s.drive_label = "Data Drive is ";
+    LoadNames(s);
+    return Destination::kMainMenu;
+  }
+}
+
+}  // namespace tw

@@ -1,0 +1,50 @@
+#include "records/ErrorCode.h"
+#include "shell/ErrorHandler.h"
+#include "shell/Menus.h"
+#include "shell/StartUp.h"
+
+namespace tw {
+
+namespace place {
+// A failure no program step caught: handled as an unexpected error.
+inline constexpr Place kUnwrapped{9999};
+}  // namespace place
+
+namespace {
+
+Destination Run(Session& s, Destination to) {
+  switch (to) {
+    case Destination::kStartUp: return StartUp(s);
+    case Destination::kBanner: return ShowBanner(s);
+    case Destination::kMainMenu: return MainMenu(s);
+    case Destination::kExit: return ConfirmExit(s);
+    case Destination::kCheckingMenu: return CheckingMenu(s);
+    case Destination::kReportsMenu:
+    case Destination::kInvestMenu:
+    case Destination::kUtilitiesMenu: return Destination::kMainMenu;
+    case Destination::kEnd: return Destination::kEnd;
+  }
+  return Destination::kMainMenu;
+}
+
+}  // namespace
+
+void RunProgram(Session& s, Destination start) {
+  Destination to = start;
+  while (to != Destination::kEnd) {
+    try {
+      to = Run(s, to);
+    } catch (const Transfer& transfer) {
+      to = transfer.to;
+    } catch (const DeviceError& e) {
+      to = Destination::kMainMenu;
+      try {
+        HandleError(s, e.code(), place::kUnwrapped);
+      } catch (const Transfer& transfer) {
+        to = transfer.to;
+      }
+    }
+  }
+}
+
+}  // namespace tw

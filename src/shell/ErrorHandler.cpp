@@ -1,0 +1,103 @@
+#include "shell/ErrorHandler.h"
+
+#include <string>
+
+#include "records/ErrorCode.h"
+#include "reports/FormatTemplate.h"
+#include "shell/Flow.h"
+
+namespace tw {
+namespace {
+
+enum class After { kMainMenu, kRetry };
+
+struct Reaction {
+  std::string message;
+  After after;
+};
+
+// The message and outcome of every code that is not silent, in the order
+// the codes are tested.
+Reaction ReactionTo(Session& s, int code) {
+  switch (code) {
+    case err::kDiskFull: return {"DISK FULL", After::kMainMenu};
+    case err::kBadRecordNumber: return {"START DATA FILES/BAD RECORD", After::kMainMenu};
+    case err::kWriteProtected: return {"WRITE PROTECTED DISK", After::kMainMenu};
+    case err::kDiskNotReady: return {"DRIVE DOOR OPEN", After::kRetry};
+    case err::kOutOfMemory:
+    case err::kOutOfTextSpace: return {"OUT OF MEMORY, CAN'T SORT", After::kMainMenu};
+    case err::kBadFileMode:
+      // The next OpenAccountFiles reopens everything.
+      s.files.ForgetSlotNames();
+      s.files.CloseAll();
+      return {"FILE ERROR CORRECTED", After::kMainMenu};
+    case err::kDeviceTimeout:
+    case err::kDeviceFault: return {"PRINTER ERROR", After::kMainMenu};
+    case err::kOutOfPaper: return {"OUT OF PAPER, FIX &", After::kRetry};
+    case err::kTooManyFiles:
+    case err::kDeviceIo:
+      s.files.data_drive.clear();
+      s.drive_label.clear();
+      return {"TOO MANY FILES,BAD PATH,I/O", After::kMainMenu};
+    case err::kBadFileName:
+    case err::kBadFileNumber:
+    case 75:
+    case 76: return {"BAD PATH/FILE NAME", After::kMainMenu};
+    default: return {"", After::kMainMenu};
+  }
+}
+
+// "Program not found": a pause of two inaudible tones, then start-up again.
+[[noreturn]] void CompanionNotFound(Session& s) {
+  TextScreen& screen = s.screen();
+  screen.Clear();
+  screen.Locate(9, 32);
+  screen.Write("Program not found");
+  s.console.Tone(30000, 30);
+  s.console.Tone(30000, 30);
+  throw Transfer{Destination::kStartUp};
+}
+
+HandlerOutcome FileNotFound(Session& s, Place place) {
+  switch (place.kind) {
+    case PlaceKind::kCompanion: CompanionNotFound(s);
+    case PlaceKind::kChainFile: s.cold_start = true; return HandlerOutcome::kSkip;
+    default: return HandlerOutcome::kSkip;  // a missing file is harmless elsewhere
+  }
+}
+
+}  // namespace
+
+HandlerOutcome HandleError(Session& s, int code, Place place) {
+  if (code == err::kFileNotFound) return FileNotFound(s, place);
+  if (code == err::kInputPastEnd) return HandlerOutcome::kSkip;
+
+  TextScreen& screen = s.screen();
+  screen.Clear();
+  screen.Locate(11, 30);
+  screen.Write("PRESS ANY KEY TO CONTINUE");
+  Reaction reaction = ReactionTo(s, code);
+  if (reaction.message.empty()) {
+    screen.Locate(9, 25);
+    screen.Write(FormatTemplate("Error ##  has occurred in line ####", {code, place.line}));
+  }
+  screen.SetCursorVisible(false);
+  screen.Locate(9, 30);
+  screen.Write(reaction.message);
+  s.console.ReadKey();
+  if (reaction.after == After::kRetry) return HandlerOutcome::kRetry;
+  throw Transfer{Destination::kMainMenu};
+}
+
+StepResult Attempt(Session& s, Place place, const std::function<void()>& step) {
+  for (;;) {
+    try {
+      step();
+      return StepResult::kDone;
+    } catch (const DeviceError& e) {
+      if (HandleError(s, e.code(), place) == HandlerOutcome::kSkip) return StepResult::kSkipped;
+    }
+  }
+}
+
+}  // namespace tw

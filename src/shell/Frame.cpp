@@ -1,0 +1,68 @@
+#include "shell/Frame.h"
+
+#include <string>
+
+#include "reports/FormatTemplate.h"
+#include "shell/Editing.h"
+
+namespace tw {
+
+void WriteAt(Session& s, int row, int col, std::string_view text) {
+  s.screen().Locate(row, col);
+  s.screen().Write(text);
+}
+
+void DrawFrame(Session& s) {
+  TextScreen& screen = s.screen();
+  screen.SetColors(s.colors.frame_fg, s.colors.normal_bg);
+  screen.SetBorder(s.colors.border);
+  screen.Clear();
+
+  const std::string rule(78, kDoubleHorizontal);
+  WriteAt(s, 1, 1, kDoubleTopLeft + rule + kDoubleTopRight);
+  WriteAt(s, 2, 1, kDoubleVertical + std::string(78, ' ') + kDoubleVertical);
+  WriteAt(s, 3, 1, kDoubleBottomLeft + rule + kDoubleBottomRight);
+  WriteAt(s, 24, 1, rule);
+  screen.SetCursorVisible(false);
+
+  WriteAt(s, 25, 1, "Esc to quit");
+  WriteAt(s, 25, 63, s.drive_label + s.files.data_drive);
+
+  const std::string squares(7, kSmallSquare);
+  const std::string title_row = "\\                   \\     " + squares + " Tallywix-5.10 " +
+                                squares + "         \\        \\";
+  WriteAt(s, 2, 3, FormatTemplate(title_row, {s.menu.frame_label, s.clock.Today()}));
+
+  s.report.page_history.clear();
+  s.name_list.active = false;
+  screen.SetColors(s.colors.normal_fg, s.colors.normal_bg);
+  screen.SetBorder(s.colors.border);
+}
+
+void ShowMenu(Session& s) {
+  TextScreen& screen = s.screen();
+  MenuTexts& menu = s.menu;
+  screen.Clear();
+  if (s.page_flip) screen.SetDrawPage(menu.flip_toggle);
+  DrawFrame(s);
+
+  if (menu.items[2].starts_with("2. Pay")) {
+    screen.SetColors(s.colors.highlight_fg, s.colors.highlight_bg);
+    WriteAt(s, 2, 29, menu.notice);
+    screen.SetColors(s.colors.normal_fg, s.colors.normal_bg);
+  }
+  screen.SetCursorVisible(false);
+  WriteAt(s, 6, 29, menu.title);
+  WriteAt(s, 9, 29, menu.prompt);
+  for (int i = 1; i <= 8; ++i) WriteAt(s, 10 + i, 29, menu.items[i]);
+  WriteAt(s, 21, 28, "[ ] Make a selection, then press ENTER key");
+  for (int i = 3; i <= 8; ++i) menu.items[i].clear();
+
+  if (s.page_flip) {
+    screen.SetShownPage(screen.draw_page());
+    menu.flip_toggle = 1 - menu.flip_toggle;
+  }
+  EditForm(s, 2);
+}
+
+}  // namespace tw

@@ -1,0 +1,24 @@
+#pragma once
+// The owner's name (record 2 of group1.dat) and the ten account names
+// (account.tw on the data drive).
+
+#include <string>
+
+#include "Session.h"
+
+namespace tw {
+
+// Reloads OwnerName, AccountNames and AccountName; closes all files and
+// leaves account 1's files open.
+void LoadNames(Session& s);
+// Rewrites account.tw with the ten names.
+void SaveAccountNames(Session& s);
+
+// One line of account.tw as a name: a quoted item whole (doubled quotes
+// inside stand for one), else up to the first comma, leading blanks skipped.
+std::string AccountNameFromLine(const std::string& line);
+// A name as a line that reads back whole: quoted when it holds a comma or
+// begins with a blank or a double quote.
+std::string AccountNameToLine(const std::string& name);
+
+}  // namespace tw

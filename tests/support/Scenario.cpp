@@ -1,0 +1,200 @@
+#include "support/Scenario.h"
+
+#include <stdlib.h>
+
+#include <fstream>
+
+#include "console/KeyNotation.h"
+#include "records/ErrorCode.h"
+#include "shell/Menus.h"
+
+namespace tw::test {
+namespace fs = std::filesystem;
+
+TempDir::TempDir() {
+  std::string pattern = (fs::temp_directory_path() / "tallywix-test-XXXXXX").string();
+  char* made = mkdtemp(pattern.data());
+  if (made == nullptr) throw std::runtime_error("mkdtemp failed");
+  path_ = made;
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  fs::remove_all(path_, ec);
+}
+
+void FakeProgramStart::StartCompanion(Console&, const std::string& home) {
+  ++calls;
+  if (!present) RaiseError(err::kFileNotFound);
+  throw CompanionStarted{home};
+}
+
+namespace {
+
+Drives TestDrives(const fs::path& dir, const std::vector<DriveSetup>& setups) {
+  Drives drives;
+  drives.current = dir;
+  for (const DriveSetup& setup : setups) {
+    drives.letters[setup.letter - 'A'] = dir / setup.subdir;
+    if (setup.create) fs::create_directories(dir / setup.subdir);
+  }
+  return drives;
+}
+
+}  // namespace
+
+Scenario::Scenario(std::vector<DriveSetup> drives, std::string today)
+    : disk(TestDrives(dir.path(), drives)),
+      clock(std::move(today)),
+      s(console, printer, clock, program_start, disk, dir.path().string()) {}
+
+void Scenario::Type(std::string_view notation) {
+  for (const KeyEntry& entry : ParseKeyNotation(notation)) {
+    if (entry.dump)
+      console.AddDump();
+    else
+      console.AddKeys({entry.key});
+  }
+}
+
+bool Scenario::Run(Destination from) {
+  try {
+    RunProgram(s, from);
+    return true;
+  } catch (const KeysExhausted&) {
+    return false;
+  }
+}
+
+std::string Scenario::Row(int row) const { return Text(row, 1, kScreenCols); }
+
+std::string Scenario::Text(int row, int col, int length) const {
+  std::string text;
+  for (int c = col; c < col + length && c <= kScreenCols; ++c)
+    text += static_cast<char>(s.console.screen().ShownCell(row, c).ch);
+  return text;
+}
+
+const Cell& Scenario::At(int row, int col) const { return s.console.screen().ShownCell(row, col); }
+
+bool Scenario::Shows(std::string_view text) const {
+  for (int row = 1; row <= kScreenRows; ++row)
+    if (Row(row).find(text) != std::string::npos) return true;
+  return false;
+}
+
+std::vector<std::uint8_t> Scenario::Bytes(const std::string& name) const {
+  std::ifstream in(File(name), std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+EntryRecord Scenario::Entry(const std::string& file, int entry_number) const {
+  std::vector<std::uint8_t> bytes = Bytes(file);
+  EntryBytes record{};
+  std::size_t offset = static_cast<std::size_t>(entry_number) * 46;
+  for (std::size_t i = 0; i < 46 && offset + i < bytes.size(); ++i) record[i] = bytes[offset + i];
+  return DecodeEntry(record);
+}
+
+AccountHeader Scenario::Header(const std::string& file, std::int16_t* last_check) const {
+  std::vector<std::uint8_t> bytes = Bytes(file);
+  EntryBytes record{};
+  for (std::size_t i = 0; i < 46 && i < bytes.size(); ++i) record[i] = bytes[i];
+  std::int16_t check = 0;
+  AccountHeader header = DecodeHeader(record, &check);
+  if (last_check) *last_check = check;
+  return header;
+}
+
+void WriteRecord(const fs::path& file, int record, const std::vector<std::uint8_t>& bytes) {
+  std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+  if (!out) out.open(file, std::ios::binary | std::ios::out);
+  out.seekp(static_cast<std::streamoff>(record - 1) * static_cast<std::streamoff>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+namespace {
+
+std::vector<std::uint8_t> NamesHeader(int next_name_record) {
+  std::vector<std::uint8_t> record(20, ' ');
+  record[0] = static_cast<std::uint8_t>(next_name_record & 0xFF);
+  record[1] = static_cast<std::uint8_t>((next_name_record >> 8) & 0xFF);
+  return record;
+}
+
+std::vector<std::uint8_t> EntryHeader(int next_record, bool marker) {
+  std::vector<std::uint8_t> record(46, 0);
+  record[1] = static_cast<std::uint8_t>(next_record & 0xFF);
+  record[2] = static_cast<std::uint8_t>((next_record >> 8) & 0xFF);
+  if (marker) {
+    record[9] = kHeaderMarker & 0xFF;
+    record[10] = kHeaderMarker >> 8;
+  }
+  return record;
+}
+
+int ReadInt16(const fs::path& file, std::streamoff offset) {
+  std::ifstream in(file, std::ios::binary);
+  in.seekg(offset);
+  unsigned char bytes[2] = {0, 0};
+  in.read(reinterpret_cast<char*>(bytes), 2);
+  return static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
+}
+
+}  // namespace
+
+void StartDataFiles(const fs::path& dir) {
+  for (int k = 1; k <= 10; ++k) {
+    WriteRecord(dir / ("GROUP" + std::to_string(k) + ".dat"), 1, NamesHeader(3));
+    WriteRecord(dir / ("check" + std::to_string(k) + ".dat"), 1, EntryHeader(2, true));
+  }
+  WriteRecord(dir / "INVCAT.DAT", 1, NamesHeader(3));
+  WriteRecord(dir / "INVEST.DAT", 1, EntryHeader(2, true));
+  WriteRecord(dir / "unpaid.dat", 1, EntryHeader(2, false));
+}
+
+void AddNames(const fs::path& file, const std::vector<std::string>& names) {
+  int next = ReadInt16(file, 0);
+  if (next < 3) next = 3;
+  for (const std::string& name : names) {
+    std::string padded = name;
+    padded.resize(20, ' ');
+    WriteRecord(file, next++, std::vector<std::uint8_t>(padded.begin(), padded.end()));
+  }
+  WriteRecord(file, 1, NamesHeader(next));
+}
+
+void AddEntries(const fs::path& file, const std::vector<EntryRecord>& entries, double balance,
+                std::int16_t last_check, std::int16_t minimum_balance) {
+  int next = ReadInt16(file, 1);
+  if (next < 2) next = 2;
+  for (const EntryRecord& entry : entries) {
+    EntryBytes bytes = EncodeEntry(entry);
+    WriteRecord(file, next++, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+  }
+  AccountHeader header;
+  header.next_record = static_cast<std::int16_t>(next);
+  header.balance = balance;
+  header.minimum_balance = minimum_balance;
+  EntryBytes bytes = EncodeHeader(header, last_check);
+  WriteRecord(file, 1, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+}
+
+EntryRecord MakeEntry(char type, int month, int day, int year, double amount, std::string remarks,
+                      int group, int check) {
+  EntryRecord entry;
+  entry.type = type;
+  entry.month = static_cast<std::int16_t>(month);
+  entry.day = static_cast<std::int16_t>(day);
+  entry.year = static_cast<std::int16_t>(year);
+  entry.tax_flag = 'N';
+  entry.verified_flag = type == 'P' ? 'Y' : 'N';
+  entry.check_number = static_cast<std::int16_t>(check);
+  entry.group_number = static_cast<std::int16_t>(group);
+  entry.amount = amount;
+  remarks.resize(25, ' ');
+  entry.remarks = remarks;
+  return entry;
+}
+
+}  // namespace tw::test

@@ -49,12 +49,7 @@ Scenario::Scenario(std::vector<DriveSetup> drives, std::string today)
       s(console, printer, clock, program_start, disk, dir.path().string()) {}
 
 void Scenario::Type(std::string_view notation) {
-  for (const KeyEntry& entry : ParseKeyNotation(notation)) {
-    if (entry.dump)
-      console.AddDump();
-    else
-      console.AddKeys({entry.key});
-  }
+  QueueKeyScript(console, ParseKeyNotation(notation));
 }
 
 bool Scenario::Run(Destination from) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -34,11 +37,7 @@ TEST(EndToEnd, BannerMenuArrowEscAndTheTerminalRestored) {
   pane.SendKeys("Escape");
   ASSERT_TRUE(pane.WaitFor("Enter Y to return to DOS")) << pane.Capture();
   pane.SendKeys("y Enter");
-  for (int i = 0; i < 200 && ReadFile(stty).empty(); ++i) {
-    std::FILE* f = std::fopen(stty.c_str(), "r");
-    if (f) std::fclose(f);
-    usleep(50000);
-  }
+  for (int i = 0; i < 200 && ReadFile(stty).empty(); ++i) usleep(50000);
   std::string modes = ReadFile(stty);
   ASSERT_FALSE(modes.empty()) << pane.Capture();
   EXPECT_NE(modes.find(" icanon"), std::string::npos) << modes;

@@ -143,9 +143,7 @@ TEST(CaseInsensitiveNames, AmongSeveralSpellingsTheExactOneWinsElseTheFirst) {
 
 TEST(DeleteAndRename, DeleteRemovesEverySpellingAndMissingIsNotFound) {
   TempDir dir;
-  dir.Write("CHAIN.tw", "");
-  dir.Write("chain.TW", "");
-  dir.Write("other.tw", "");
+  for (const char* name : {"CHAIN.tw", "chain.TW", "other.tw"}) dir.Write(name, "");
   Disk disk(Drives{dir.path(), {}});
   disk.Delete("Chain.tw");
   EXPECT_EQ(dir.Names(), (std::set<std::string>{"other.tw"}));

@@ -131,7 +131,12 @@ TEST(ErrorMapping, TooManyOpenFilesIsTooManyFiles) {
   TempDir dir;
   Disk disk(Drives{dir.path(), {}});
   int code = ErrorInChild(
-      [] {
+      [&] {
+        // A file opened and closed and an error raised once before the limit,
+        // so that the checks the sanitizers make on first use (they need a
+        // descriptor) are done while descriptors are left.
+        disk.OpenRandom("warm-up", 46).reset();
+        ErrorOf([] { RaiseError(err::kTooManyFiles); });
         rlimit limit{16, 16};
         return setrlimit(RLIMIT_NOFILE, &limit) == 0;
       },

@@ -59,6 +59,7 @@ TEST(CapitalOf, ClearsBitFiveOfTheFirstCharacter) {
   EXPECT_EQ(CapitalOf("1"), "\x11");  // digits lose bit 5 too, so "1" is never "Y"
   EXPECT_EQ(CapitalOf(" "), std::string(1, '\0'));
   EXPECT_EQ(CapitalOf("\xE0"), "\xC0");  // code page 437 codes keep their high bit
+  EXPECT_EQ(CapitalOf(""), "");
 }
 
 }  // namespace

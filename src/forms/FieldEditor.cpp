@@ -71,6 +71,16 @@ class EditPass {
     screen_.SetCursorVisible(true);
   }
 
+  // Onto the first column of the next field, or the last of the previous.
+  void ToNextField() {
+    ++state_.current_field;
+    state_.current_column = Current().first_col;
+  }
+  void ToPreviousField() {
+    --state_.current_field;
+    state_.current_column = Current().last_col;
+  }
+
   void Beep(int hertz, int ticks) { console_.Tone(hertz, ticks); }
 
   // True when the key ends the edit.
@@ -125,8 +135,7 @@ class EditPass {
   void Up() {
     state_.typing_on = true;
     if (state_.current_field > 1) {
-      --state_.current_field;
-      state_.current_column = Current().last_col;
+      ToPreviousField();
     } else {
       state_.current_column = Current().first_col;
       Beep(kUpBeepHz, kUpBeepTicks);
@@ -143,8 +152,7 @@ class EditPass {
     } else if (state_.current_column > Current().first_col) {
       --state_.current_column;
     } else if (state_.current_field > 1) {
-      --state_.current_field;
-      state_.current_column = Current().last_col;
+      ToPreviousField();
     } else {
       Beep(kLeftBeepHz, kLeftBeepTicks);
       return;
@@ -158,8 +166,7 @@ class EditPass {
 
   void Down() {
     if (state_.current_field < count()) {
-      ++state_.current_field;
-      state_.current_column = Current().first_col;
+      ToNextField();
     } else {
       state_.current_column = Current().last_col;
       Beep(kDownBeepHz, kDownBeepTicks);
@@ -173,8 +180,7 @@ class EditPass {
     if (state_.current_column < Current().last_col) {
       ++state_.current_column;
     } else if (state_.current_field < count()) {
-      ++state_.current_field;
-      state_.current_column = Current().first_col;
+      ToNextField();
     } else {
       return false;
     }

@@ -173,6 +173,21 @@ TEST_F(TerminalTest, TooSmallTerminalWaitsForTheResize) {
   EXPECT_EQ(Line(tmux_.WaitForText("KEY"), 10), "KEY 1 121/0");
 }
 
+TEST_F(TerminalTest, ReleaseGivesTheTerminalBackUntilTheNextUse) {
+  tmux_.Start(80, 25, DemoCommand());
+  tmux_.WaitForText("GLYPHS");
+  tmux_.SendText("r");
+  std::string screen = tmux_.WaitForText("RELEASED");
+  EXPECT_THAT(screen, testing::ContainsRegex("(^|[ \n])icanon[ \n]"));
+  EXPECT_THAT(screen, testing::ContainsRegex("(^|[ \n])echo[ \n]"));
+  tmux_.SendText("typed back");
+  EXPECT_THAT(tmux_.WaitForText("typed back"), testing::HasSubstr("type a line: typed back"));
+  tmux_.SendKeys("Enter");
+  tmux_.WaitForText("GLYPHS");
+  tmux_.SendKeys("Up");  // the keypad's keys work again
+  EXPECT_EQ(Line(tmux_.WaitForText("KEY 2"), 10), "KEY 2 0/72");
+}
+
 // ^C ends the program with 128 + SIGINT; ^\ takes the crash path (the
 // terminal restored, then the signal's own action), and so does an uncaught
 // exception (std::terminate, then abort); exit() past the console restores

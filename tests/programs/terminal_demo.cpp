@@ -1,6 +1,7 @@
 // Shows a few glyphs and colours on the terminal console and echoes every
 // key it reads; "q" ends it, "t" throws an exception nobody catches, "x"
-// leaves through exit() past the console. The terminal tests drive it
+// leaves through exit() past the console, "r" releases the terminal, shows
+// its modes and reads a line in the shell's way before taking it back. The terminal tests drive it
 // through tmux.
 
 #include <cstdio>
@@ -54,6 +55,15 @@ int main() {
     if (key.code == 'q') return 0;
     if (key.code == 't') throw std::runtime_error("uncaught");
     if (key.code == 'x') std::exit(5);
+    if (key.code == 'r') {
+      console.Release();
+      std::fflush(stdout);
+      if (std::system("stty -a") != 0) return 1;
+      std::printf("RELEASED, type a line: ");
+      std::fflush(stdout);
+      char line[80];
+      if (std::fgets(line, sizeof line, stdin) == nullptr) return 1;
+    }
     char text[40];
     std::snprintf(text, sizeof text, "KEY %d %d/%d ", count, key.code, key.scan);
     screen.Locate(10, 1);

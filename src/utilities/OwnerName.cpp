@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "shell/Editing.h"
@@ -17,7 +18,11 @@ inline constexpr Place kWriteOwnerName{6301};
 Destination InstallOwnerName(Session& s) {
   DrawFrame(s);
   LoadNames(s);
-  WriteAt(s, 12, 19, "ENTER NEW OWNER'S NAME: [" + s.owner_name + "]");
+  // A data set without an owner reads the name as zero bytes; shown as the
+  // blanks they look like, they go back to the file as proper padding.
+  std::string present = s.owner_name;
+  std::replace(present.begin(), present.end(), '\0', ' ');
+  WriteAt(s, 12, 19, "ENTER NEW OWNER'S NAME: [" + present + "]");
   WriteAt(s, 14, 19, "Change Name or leave the same, then press ENTER");
   EditForm(s, 27);
   if (Escaped(s)) return Destination::kUtilitiesMenu;

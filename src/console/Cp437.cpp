@@ -7,6 +7,7 @@ namespace tw {
 namespace {
 
 // Codes 0 and 255 show as blanks; 1-31 and 127 as the PC's glyphs.
+// clang-format off
 constexpr std::array<char32_t, 256> kGlyphs = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
@@ -41,6 +42,7 @@ constexpr std::array<char32_t, 256> kGlyphs = {
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x0020,
 };
+// clang-format on
 
 const std::unordered_map<char32_t, int>& ReverseTable() {
   static const std::unordered_map<char32_t, int> table = [] {
@@ -58,7 +60,9 @@ const std::unordered_map<char32_t, int>& ReverseTable() {
 
 }  // namespace
 
-char32_t Cp437ToUnicode(std::uint8_t code) { return kGlyphs[code]; }
+char32_t Cp437ToUnicode(std::uint8_t code) {
+  return kGlyphs[code];
+}
 
 int UnicodeToCp437(char32_t ch) {
   const auto& table = ReverseTable();
@@ -91,30 +95,43 @@ std::string Cp437ToUtf8(std::string_view cp437) {
   return out;
 }
 
+char32_t DecodeUtf8(std::string_view utf8, std::size_t& pos) {
+  auto byte = static_cast<std::uint8_t>(utf8[pos]);
+  if (byte < 0x80) {
+    ++pos;
+    return byte;
+  }
+  if (byte < 0xC0 || byte >= 0xF8) {
+    ++pos;
+    return kBadUtf8;
+  }
+  std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+  if (pos + length > utf8.size()) {
+    ++pos;
+    return kBadUtf8;
+  }
+  char32_t ch = byte & (0x3F >> (length - 1));
+  for (std::size_t k = 1; k < length; ++k) {
+    auto next = static_cast<std::uint8_t>(utf8[pos + k]);
+    if ((next & 0xC0) != 0x80) {
+      ++pos;
+      return kBadUtf8;
+    }
+    ch = (ch << 6) | (next & 0x3F);
+  }
+  pos += length;
+  return ch;
+}
+
 std::string Utf8ToCp437(std::string_view utf8) {
   std::string out;
   std::size_t i = 0;
   while (i < utf8.size()) {
-    auto byte = static_cast<std::uint8_t>(utf8[i]);
-    char32_t ch = byte;
-    std::size_t length = 1;
-    if (byte >= 0xC0 && byte < 0xF8) {
-      length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
-      ch = byte & (0x3F >> (length - 1));
-      bool valid = i + length <= utf8.size();
-      for (std::size_t k = 1; valid && k < length; ++k) {
-        auto next = static_cast<std::uint8_t>(utf8[i + k]);
-        valid = (next & 0xC0) == 0x80;
-        ch = (ch << 6) | (next & 0x3F);
-      }
-      if (!valid) {
-        ch = byte;
-        length = 1;
-      }
-    }
+    std::size_t start = i;
+    char32_t ch = DecodeUtf8(utf8, i);
+    if (ch == kBadUtf8) ch = static_cast<std::uint8_t>(utf8[start]);
     int code = ch < 0x80 ? static_cast<int>(ch) : UnicodeToCp437(ch);
     out += static_cast<char>(code < 0 ? '?' : code);
-    i += length;
   }
   return out;
 }

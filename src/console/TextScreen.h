@@ -45,6 +45,8 @@ class TextScreen {
   int cursor_row() const { return row_; }
   int cursor_col() const { return col_; }
   bool cursor_visible() const { return cursor_visible_; }
+  int cursor_start() const { return cursor_start_; }
+  int cursor_end() const { return cursor_end_; }
 
   // Writes code-page-437 text at the cursor in the current colours and moves
   // the cursor on. Text passing column 80 wraps to the next row; passing row

@@ -29,8 +29,8 @@ class DataFiles {
   std::string wanted_check_file = "check1.dat";
   std::string wanted_group_file = "GROUP1.dat";
 
-  EntryRecord current_entry;   // CurrentEntry
-  AccountHeader header;        // AccountHeader (its check number is current_entry's)
+  EntryRecord current_entry;          // CurrentEntry
+  AccountHeader header;               // AccountHeader (its check number is current_entry's)
   std::int16_t next_name_record = 0;  // record 1 of the names file in slot 1
 
   // Sets the wanted names for account k (1-10) and forgets the slot names,
@@ -49,8 +49,11 @@ class DataFiles {
   void WriteHeader();
   void AppendInvestEntry();
   void WriteInvestHeader();
+  // The records in the file of slot 2, its header included.
+  int record_count();
 
   // Slot 1: names are 20 characters, record 1 holds NextNameRecord.
+  // A slot without a file raises the bad-file-number error (52).
   std::string ReadName(int record);
   void WriteName(int record, const std::string& name);
   void WriteNextNameRecord();
@@ -66,11 +69,23 @@ class DataFiles {
   Disk& disk() { return disk_; }
 
  private:
+  RandomFile& Slot1();
+  RandomFile& Slot2();
+  std::unique_ptr<RandomFile> OpenSlotFile(const std::string& name, int record_length);
+  // Reads record 1 of slot 2 (the header) as raw bytes.
+  EntryBytes ReadHeaderBytes();
+  void ReadSlot2(int record, EntryBytes& bytes);
+  void WriteSlot2(int record, const EntryBytes& bytes);
+  void LoadNextNameRecord();
+
   Disk& disk_;
   std::string slot1_name_;
   std::string slot2_name_;
   std::unique_ptr<RandomFile> slot1_;
   std::unique_ptr<RandomFile> slot2_;
+  // The record last read or written in slot 2: the investment header carries
+  // its bytes where it has no fields of its own.
+  EntryBytes last_slot2_record_{};
 };
 
 }  // namespace tw

@@ -31,6 +31,12 @@ class RandomFile {
   virtual void Read(int record, std::uint8_t* bytes) = 0;
   virtual void Write(int record, const std::uint8_t* bytes) = 0;
   virtual int record_length() const = 0;
+  // The length of the file in bytes, and in records (a last record cut short
+  // counts as one).
+  virtual std::int64_t size_in_bytes() = 0;
+  int record_count() {
+    return static_cast<int>((size_in_bytes() + record_length() - 1) / record_length());
+  }
 };
 
 // A sequential text file opened for reading. Items and lines past the end
@@ -47,9 +53,13 @@ class TextReader {
   virtual bool AtEnd() const = 0;
 };
 
+class SystemCalls;
+
 class Disk {
  public:
-  explicit Disk(Drives drives);
+  // `calls` are the system calls the disk makes (the real ones when null);
+  // tests pass ones that fail on demand.
+  explicit Disk(Drives drives, std::shared_ptr<SystemCalls> calls = nullptr);
   virtual ~Disk();
 
   const Drives& drives() const { return drives_; }
@@ -59,18 +69,33 @@ class Disk {
   // `name` may start with a drive ("B:check1.dat"). A letter without a
   // directory raises 68; one whose directory is missing raises 71.
   std::unique_ptr<RandomFile> OpenRandom(std::string_view name, int record_length);
+  // An existing file for reading only (missing: 53); it is never created.
+  std::unique_ptr<RandomFile> OpenRandomReadOnly(std::string_view name, int record_length);
   std::unique_ptr<TextReader> OpenText(std::string_view name);  // missing: 53
-  // Writes a whole text file, each line ended by CR LF.
+  // Writes a whole text file, each line ended by CR LF. The new text takes the
+  // old one's place in one step, so a failed write leaves the old file whole.
   void WriteText(std::string_view name, const std::vector<std::string>& lines);
-  void Delete(std::string_view name);           // missing: 53
-  void DeletePattern(std::string_view pattern);  // "*.dat" etc, case-insensitive
-  void Rename(std::string_view from, std::string_view to);  // atomic over `to`
+  // Deletes every spelling of the name; none there: 53.
+  void Delete(std::string_view name);
+  // "*.dat" etc, case-insensitive; a pattern that matches nothing does nothing.
+  void DeletePattern(std::string_view pattern);
+  // One atomic step over the file `to` stands for; other spellings of `to`
+  // are removed after it, so no case twins are left. `from` missing: 53.
+  void Rename(std::string_view from, std::string_view to);
   bool Exists(std::string_view name);
   // The path a name stands for, whatever the case of the file on disk.
   std::filesystem::path Resolve(std::string_view name);
 
  private:
+  // The directory a name's drive stands for and the file name after it.
+  std::filesystem::path DirectoryOf(std::string_view name, std::string* file_name);
+  // `temp` takes the place of the file `target` stands for, then the other
+  // spellings of the target go.
+  void ReplaceFile(const std::filesystem::path& temp, const std::filesystem::path& dir,
+                   const std::string& target);
+
   Drives drives_;
+  std::shared_ptr<SystemCalls> calls_;
 };
 
 }  // namespace tw

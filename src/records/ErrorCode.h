@@ -39,8 +39,7 @@ inline constexpr int kMediaError = 72;
 // the screens (the dump command), what was being done.
 class DeviceError : public std::runtime_error {
  public:
-  DeviceError(int code, const std::string& what)
-      : std::runtime_error(what), code_(code) {}
+  DeviceError(int code, const std::string& what) : std::runtime_error(what), code_(code) {}
   int code() const { return code_; }
 
  private:

@@ -9,7 +9,7 @@
 namespace tw {
 
 struct EntryRecord {
-  char type = ' ';            // EntryType
+  char type = ' ';  // EntryType
   std::int16_t month = 0;
   std::int16_t day = 0;
   std::int16_t year = 0;
@@ -40,6 +40,8 @@ EntryBytes EncodeHeader(const AccountHeader& header, std::int16_t last_check_num
 AccountHeader DecodeHeader(const EntryBytes& bytes, std::int16_t* last_check_number);
 
 // year x 10000 + month x 100 + day.
-inline int DateKey(int month, int day, int year) { return year * 10000 + month * 100 + day; }
+inline int DateKey(int month, int day, int year) {
+  return year * 10000 + month * 100 + day;
+}
 
 }  // namespace tw

@@ -1,0 +1,212 @@
+#include "records/DataFiles.h"
+
+#include <algorithm>
+#include <array>
+
+#include "records/ErrorCode.h"
+#include "records/TextValues.h"
+
+namespace tw {
+namespace {
+
+constexpr const char* kUnpaidFile = "unpaid.dat";
+constexpr const char* kInvestNameFile = "INVCAT.DAT";
+constexpr const char* kInvestFile = "INVEST.DAT";
+constexpr int kHeaderRecord = 1;
+constexpr std::int16_t kLargestRecord = 32767;  // NextRecord is a 16-bit integer
+
+using NameBytes = std::array<std::uint8_t, kNameRecordLength>;
+
+std::int16_t IntegerAt(const std::uint8_t* bytes) {
+  return static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
+}
+
+void PutIntegerAt(std::uint8_t* bytes, std::int16_t value) {
+  bytes[0] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(value) & 0xFF);
+  bytes[1] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(value) >> 8);
+}
+
+}  // namespace
+
+DataFiles::DataFiles(Disk& disk) : disk_(disk) {}
+DataFiles::~DataFiles() = default;
+
+void DataFiles::SetAccountFiles(int k) {
+  wanted_check_file = "check" + std::to_string(k) + ".dat";
+  wanted_group_file = "GROUP" + std::to_string(k) + ".dat";
+  ForgetSlotNames();
+}
+
+int DataFiles::ActiveAccountNumber() const {
+  if (wanted_check_file.size() < 6) return 0;
+  return RoundToInteger(NumericValue(wanted_check_file.substr(5, 2)));
+}
+
+void DataFiles::OpenAccountFiles() {
+  if (slot1_name_ != wanted_group_file) {
+    slot1_name_.clear();
+    slot1_.reset();
+    slot1_ = OpenSlotFile(wanted_group_file, kNameRecordLength);
+    slot1_name_ = wanted_group_file;
+    LoadNextNameRecord();
+  }
+  bool reopened = slot2_name_ != wanted_check_file;
+  if (reopened) {
+    slot2_name_.clear();
+    slot2_.reset();
+    slot2_ = OpenSlotFile(wanted_check_file, kEntryRecordLength);
+    slot2_name_ = wanted_check_file;
+  }
+  // The header is read afresh on every call; NextRecord only when the file
+  // was just opened, since the count in memory is the authority while it is open.
+  std::int16_t next_record = header.next_record;
+  header = DecodeHeader(ReadHeaderBytes(), &current_entry.check_number);
+  if (!reopened) header.next_record = next_record;
+}
+
+void DataFiles::OpenUnpaidFile() {
+  if (slot2_name_ == kUnpaidFile) return;
+  slot2_name_.clear();
+  slot2_.reset();
+  slot2_ = OpenSlotFile(kUnpaidFile, kEntryRecordLength);
+  slot2_name_ = kUnpaidFile;
+  header.next_record = DecodeHeader(ReadHeaderBytes(), nullptr).next_record;
+}
+
+void DataFiles::OpenInvestFiles() {
+  if (slot1_name_ == kInvestNameFile && slot2_name_ == kInvestFile) return;
+  CloseAll();
+  // The names are remembered only once both files are open, so a failed
+  // open never leaves a slot that claims a file it does not hold.
+  slot1_ = OpenSlotFile(kInvestNameFile, kNameRecordLength);
+  slot2_ = OpenSlotFile(kInvestFile, kEntryRecordLength);
+  slot1_name_ = kInvestNameFile;
+  slot2_name_ = kInvestFile;
+  LoadNextNameRecord();
+  header.next_record = DecodeHeader(ReadHeaderBytes(), nullptr).next_record;
+}
+
+void DataFiles::ReadEntry(int record) {
+  EntryBytes bytes;
+  ReadSlot2(record, bytes);
+  current_entry = DecodeEntry(bytes);
+}
+
+void DataFiles::WriteEntry(int record) {
+  WriteSlot2(record, EncodeEntry(current_entry));
+}
+
+void DataFiles::AppendEntry() {
+  // A file that was never initialised reads NextRecord 0: no record to write.
+  if (header.next_record < 1)
+    RaiseError(err::kBadRecordNumber, "bad record number " + std::to_string(header.next_record));
+  // Checked before writing, so a full file gets no entry its header cannot count.
+  if (header.next_record == kLargestRecord) RaiseError(err::kOverflow, "overflow");
+  WriteEntry(header.next_record);
+  ++header.next_record;
+}
+
+void DataFiles::ApplyToBalance() {
+  switch (current_entry.type) {
+    case 'D':
+    case 'I':
+      header.balance += current_entry.amount;
+      break;
+    case 'W':
+    case 'C':
+      header.balance -= current_entry.amount;
+      break;
+    default:  // P, U, Z: no effect on the balance
+      break;
+  }
+  WriteHeader();
+}
+
+void DataFiles::WriteHeader() {
+  WriteSlot2(kHeaderRecord, EncodeHeader(header, current_entry.check_number));
+}
+
+void DataFiles::AppendInvestEntry() {
+  AppendEntry();
+  WriteInvestHeader();
+}
+
+void DataFiles::WriteInvestHeader() {
+  EntryBytes bytes = last_slot2_record_;
+  PutIntegerAt(&bytes[1], header.next_record);
+  PutIntegerAt(&bytes[9], kHeaderMarker);
+  WriteSlot2(kHeaderRecord, bytes);
+}
+
+int DataFiles::record_count() {
+  return Slot2().record_count();
+}
+
+std::string DataFiles::ReadName(int record) {
+  NameBytes bytes;
+  Slot1().Read(record, bytes.data());
+  return std::string(bytes.begin(), bytes.end());
+}
+
+void DataFiles::WriteName(int record, const std::string& name) {
+  NameBytes bytes;
+  bytes.fill(' ');
+  std::copy_n(name.begin(), std::min(name.size(), bytes.size()), bytes.begin());
+  Slot1().Write(record, bytes.data());
+}
+
+void DataFiles::WriteNextNameRecord() {
+  NameBytes bytes;
+  bytes.fill(' ');
+  PutIntegerAt(bytes.data(), next_name_record);
+  Slot1().Write(kHeaderRecord, bytes.data());
+}
+
+void DataFiles::ForgetSlotNames() {
+  slot1_name_.clear();
+  slot2_name_.clear();
+}
+
+void DataFiles::CloseAll() {
+  ForgetSlotNames();
+  slot1_.reset();
+  slot2_.reset();
+}
+
+RandomFile& DataFiles::Slot1() {
+  if (!slot1_) RaiseError(err::kBadFileNumber, "no names file is open");
+  return *slot1_;
+}
+
+RandomFile& DataFiles::Slot2() {
+  if (!slot2_) RaiseError(err::kBadFileNumber, "no entry file is open");
+  return *slot2_;
+}
+
+std::unique_ptr<RandomFile> DataFiles::OpenSlotFile(const std::string& name, int record_length) {
+  return disk_.OpenRandom(data_drive + name, record_length);
+}
+
+EntryBytes DataFiles::ReadHeaderBytes() {
+  EntryBytes bytes;
+  ReadSlot2(kHeaderRecord, bytes);
+  return bytes;
+}
+
+void DataFiles::ReadSlot2(int record, EntryBytes& bytes) {
+  Slot2().Read(record, bytes.data());
+  last_slot2_record_ = bytes;
+}
+
+void DataFiles::WriteSlot2(int record, const EntryBytes& bytes) {
+  Slot2().Write(record, bytes.data());
+  last_slot2_record_ = bytes;
+}
+
+void DataFiles::LoadNextNameRecord() {
+  NameBytes bytes;
+  Slot1().Read(kHeaderRecord, bytes.data());
+  next_name_record = IntegerAt(bytes.data());
+}
+
+}  // namespace tw

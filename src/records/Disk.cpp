@@ -1,0 +1,192 @@
+#include "records/Disk.h"
+
+#include <fcntl.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+
+#include "records/DiskFile.h"
+#include "records/ErrnoMapping.h"
+#include "records/ErrorCode.h"
+#include "records/FileNames.h"
+#include "records/SystemCalls.h"
+#include "records/TextFile.h"
+
+namespace tw {
+namespace {
+
+int DriveIndex(char letter) {
+  return std::toupper(static_cast<unsigned char>(letter)) - 'A';
+}
+
+std::string ReadWholeFile(SystemCalls& calls, const std::filesystem::path& path,
+                          const std::string& shown_name) {
+  int fd = calls.Open(path.string(), O_RDONLY, 0);
+  if (fd < 0) RaiseSystemError(-fd, "cannot open " + shown_name);
+  std::string text;
+  char buffer[4096];
+  for (;;) {
+    ssize_t n = calls.PRead(fd, buffer, sizeof buffer, static_cast<off_t>(text.size()));
+    if (n < 0) {
+      calls.Close(fd);
+      RaiseSystemError(static_cast<int>(-n), "cannot read " + shown_name);
+    }
+    if (n == 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  calls.Close(fd);
+  return text;
+}
+
+// Writes all of `text` to a new file at `path`; on failure nothing is left.
+void WriteNewFile(SystemCalls& calls, const std::filesystem::path& path, const std::string& text,
+                  const std::string& shown_name) {
+  int fd = calls.Open(path.string(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  if (fd < 0) RaiseSystemError(-fd, "cannot write " + shown_name);
+  std::size_t done = 0;
+  int error = 0;
+  while (done < text.size() && !error) {
+    ssize_t n = calls.PWrite(fd, text.data() + done, text.size() - done, static_cast<off_t>(done));
+    if (n == 0) n = -ENOSPC;
+    if (n < 0)
+      error = static_cast<int>(-n);
+    else
+      done += static_cast<std::size_t>(n);
+  }
+  if (int close_error = calls.Close(fd); close_error < 0 && !error) error = -close_error;
+  if (error) {
+    calls.Unlink(path.string());
+    RaiseSystemError(error, "cannot write " + shown_name);
+  }
+}
+
+}  // namespace
+
+Drives Drives::FromEnvironment(const std::filesystem::path& current,
+                               const std::filesystem::path& base) {
+  Drives drives;
+  drives.current = current;
+  for (int i = 0; i < 4; ++i) {
+    std::string variable = std::string("TALLYWIX_DRIVE_") + static_cast<char>('A' + i);
+    const char* value = std::getenv(variable.c_str());
+    if (!value || !*value) continue;
+    std::filesystem::path dir(value);
+    drives.letters[i] = dir.is_relative() ? base / dir : dir;
+  }
+  return drives;
+}
+
+Disk::Disk(Drives drives, std::shared_ptr<SystemCalls> calls)
+    : drives_(std::move(drives)), calls_(calls ? std::move(calls) : MakeRealSystemCalls()) {}
+
+Disk::~Disk() = default;
+
+bool Disk::HasDrive(char letter) const {
+  int index = DriveIndex(letter);
+  return index >= 0 && index < 4 && drives_.letters[index].has_value();
+}
+
+std::filesystem::path Disk::DirectoryOf(std::string_view name, std::string* file_name) {
+  std::filesystem::path dir = drives_.current;
+  if (name.size() >= 2 && name[1] == ':') {
+    if (!HasDrive(name[0]))
+      RaiseError(err::kDeviceUnavailable, "no drive " + std::string(name.substr(0, 2)));
+    dir = *drives_.letters[DriveIndex(name[0])];
+    name.remove_prefix(2);
+  }
+  // A drive whose directory is missing is a drive without a disk in it.
+  struct stat info;
+  int error = calls_->Stat(dir.string(), &info);
+  if (error == -ENOENT || error == -ENOTDIR || (error == 0 && !S_ISDIR(info.st_mode)))
+    RaiseError(err::kDiskNotReady, "disk not ready: " + dir.string());
+  if (error < 0) RaiseSystemError(-error, "cannot reach " + dir.string());
+
+  std::filesystem::path relative(name);
+  *file_name = relative.filename().string();
+  if (file_name->empty())
+    RaiseError(err::kBadFileName, "bad file name \"" + std::string(name) + "\"");
+  return relative.has_parent_path() ? dir / relative.parent_path() : dir;
+}
+
+std::filesystem::path Disk::Resolve(std::string_view name) {
+  std::string file;
+  std::filesystem::path dir = DirectoryOf(name, &file);
+  return FindIgnoringCase(*calls_, dir, file);
+}
+
+std::unique_ptr<RandomFile> Disk::OpenRandom(std::string_view name, int record_length) {
+  return OpenDiskFile(calls_, Resolve(name), std::string(name), record_length, false);
+}
+
+std::unique_ptr<RandomFile> Disk::OpenRandomReadOnly(std::string_view name, int record_length) {
+  return OpenDiskFile(calls_, Resolve(name), std::string(name), record_length, true);
+}
+
+std::unique_ptr<TextReader> Disk::OpenText(std::string_view name) {
+  return MakeTextReader(ReadWholeFile(*calls_, Resolve(name), std::string(name)));
+}
+
+void Disk::WriteText(std::string_view name, const std::vector<std::string>& lines) {
+  std::string file;
+  std::filesystem::path dir = DirectoryOf(name, &file);
+  std::filesystem::path temp = dir / ("~" + file + ".tmp");
+  WriteNewFile(*calls_, temp, TextOfLines(lines), std::string(name));
+  try {
+    ReplaceFile(temp, dir, file);
+  } catch (const DeviceError&) {
+    calls_->Unlink(temp.string());
+    throw;
+  }
+}
+
+void Disk::ReplaceFile(const std::filesystem::path& temp, const std::filesystem::path& dir,
+                       const std::string& target) {
+  std::filesystem::path destination = FindIgnoringCase(*calls_, dir, target);
+  if (int error = calls_->Rename(temp.string(), destination.string()); error < 0)
+    RaiseSystemError(-error, "cannot rename " + temp.filename().string() + " to " + target);
+  for (const auto& twin : SpellingsIn(*calls_, dir, target)) {
+    if (dir / twin == destination) continue;
+    if (int error = calls_->Unlink((dir / twin).string()); error < 0 && error != -ENOENT)
+      RaiseSystemError(-error, "cannot delete " + twin);
+  }
+}
+
+void Disk::Delete(std::string_view name) {
+  std::string file;
+  std::filesystem::path dir = DirectoryOf(name, &file);
+  std::vector<std::string> spellings = SpellingsIn(*calls_, dir, file);
+  if (spellings.empty()) RaiseSystemError(ENOENT, "cannot delete " + std::string(name));
+  for (const auto& spelling : spellings)
+    if (int error = calls_->Unlink((dir / spelling).string()); error < 0)
+      RaiseSystemError(-error, "cannot delete " + std::string(name));
+}
+
+void Disk::DeletePattern(std::string_view pattern) {
+  std::string file_pattern;
+  std::filesystem::path dir = DirectoryOf(pattern, &file_pattern);
+  std::vector<std::string> entries;
+  if (int error = calls_->ListDirectory(dir.string(), &entries); error < 0)
+    RaiseSystemError(-error, "cannot read the directory " + dir.string());
+  for (const auto& entry : entries) {
+    if (!MatchesPattern(file_pattern, entry)) continue;
+    struct stat info;
+    std::string path = (dir / entry).string();
+    if (calls_->Stat(path, &info) == 0 && S_ISDIR(info.st_mode)) continue;
+    if (int error = calls_->Unlink(path); error < 0 && error != -ENOENT)
+      RaiseSystemError(-error, "cannot delete " + entry);
+  }
+}
+
+void Disk::Rename(std::string_view from, std::string_view to) {
+  std::string to_file;
+  std::filesystem::path to_dir = DirectoryOf(to, &to_file);
+  ReplaceFile(Resolve(from), to_dir, to_file);
+}
+
+bool Disk::Exists(std::string_view name) {
+  struct stat info;
+  return calls_->Stat(Resolve(name).string(), &info) == 0;
+}
+
+}  // namespace tw

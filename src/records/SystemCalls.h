@@ -1,0 +1,34 @@
+#pragma once
+// The few system calls the disk services make, behind one interface so that
+// tests can make any of them fail with a chosen errno. Each returns what the
+// system call returns on success and the negated errno on failure.
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tw {
+
+class SystemCalls {
+ public:
+  virtual ~SystemCalls() = default;
+  virtual int Open(const std::string& path, int flags, mode_t mode) = 0;
+  virtual int Close(int fd) = 0;
+  virtual ssize_t PRead(int fd, void* bytes, std::size_t count, off_t offset) = 0;
+  virtual ssize_t PWrite(int fd, const void* bytes, std::size_t count, off_t offset) = 0;
+  virtual int FStat(int fd, struct stat* info) = 0;
+  virtual int Stat(const std::string& path, struct stat* info) = 0;
+  virtual int Rename(const std::string& from, const std::string& to) = 0;
+  virtual int Unlink(const std::string& path) = 0;
+  // The names in a directory, without "." and "..".
+  virtual int ListDirectory(const std::string& path, std::vector<std::string>* names) = 0;
+};
+
+// The real system calls (EINTR is retried where a call can be interrupted).
+std::shared_ptr<SystemCalls> MakeRealSystemCalls();
+
+}  // namespace tw

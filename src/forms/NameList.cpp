@@ -31,17 +31,13 @@ void ContinueNameList(Console& console, NameListState& list, int next_name_recor
                       const NameReader& read_name) {
   TextScreen& screen = console.screen();
   screen.SetCursorVisible(false);
-  bool starting = !list.active;
-  if (starting) {
+  if (!list.active) {
     list.next_record = kFirstNameRecord;
     screen.Locate(list.first_row - 1, kHeadingCol);
     screen.Write(list.heading);
     list.active = true;
   }
   if (list.next_record >= next_name_record) {
-    // A file without names shows its heading alone; the next call ends the
-    // listing like any other.
-    if (starting) return;
     list.active = false;
     const std::string squares(6, kBlackSquare);
     screen.Locate(list.first_row - 1, kHeadingCol);

@@ -59,16 +59,15 @@ TEST_F(NameListTest, ListsThreeNamesToARowWithTheirNumbers) {
   EXPECT_EQ(reads, (std::vector<int>{3, 4, 5, 6}));
 }
 
-TEST_F(NameListTest, EmptyFileShowsHeadingThenEndMarker) {
+// A file without names: the first call writes the heading and, with nothing
+// to show, the end marker over it at once; the next call starts over.
+TEST_F(NameListTest, EmptyFileShowsTheEndMarkerAtOnce) {
   UseNames(0);
   Show(NameKind::kAccounts);
-  EXPECT_EQ(console.screen().TextAt(14, 29, 50), "INVESTMENT ACCOUNTS   ");
-  EXPECT_TRUE(list.active);
-  Continue();
   EXPECT_EQ(console.screen().TextAt(14, 29, 50), EndMarker());
   EXPECT_FALSE(list.active);
   Continue();
-  EXPECT_EQ(console.screen().TextAt(14, 29, 50), "INVESTMENT ACCOUNTS   ");
+  EXPECT_EQ(console.screen().TextAt(14, 29, 50), EndMarker());
   EXPECT_TRUE(reads.empty());
 }
 

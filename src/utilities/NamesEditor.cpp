@@ -175,7 +175,7 @@ Destination EditInvestNames(Session& s) {
   Attempt(s, place::kInvestNameFiles, [&] { s.files.OpenInvestFiles(); });
   s.menu.frame_label = s.owner_name;
   s.menu.title = "INVESTMENT ACCOUNTS PROGRAM  ";
-  s.name_list.heading = "INVESTMENT ACCOUNTS   ";
+  SetNameListKind(s.name_list, NameKind::kAccounts);
   return NamesMenu(s, {"Account Number:  ", "Account Name: "});
 }
 
@@ -183,7 +183,7 @@ Destination EditGroupNames(Session& s) {
   Attempt(s, place::kGroupNameFiles, [&] { s.files.OpenAccountFiles(); });
   s.menu.frame_label = s.account_name;
   s.menu.title = "PURCHASE GROUPS PROGRAM";
-  s.name_list.heading = "PURCHASE GROUPS       ";
+  SetNameListKind(s.name_list, NameKind::kGroups);
   return NamesMenu(s, {"Purchase Group:  ", "Group Name:   "});
 }
 

@@ -232,5 +232,26 @@ TEST(NamesEditor, AGroupAddShowsTheGroupLabels) {
   EXPECT_EQ(sc.Text(14, 25, 19), "Press Enter to save");
 }
 
+TEST(NamesEditor, AddToAFileWithoutAProperCountWritesNothing) {
+  // An empty group file (never started) counts 0 names records; a damaged
+  // one may count 1 or 2. A name written there would go over the count or
+  // the owner's name.
+  for (int count : {0, 1, 2}) {
+    Scenario sc;
+    if (count > 0) {
+      std::vector<std::uint8_t> header(20, ' ');
+      header[0] = static_cast<std::uint8_t>(count);
+      header[1] = 0;
+      WriteRecord(sc.File("GROUP1.dat"), 1, header);
+    }
+    const std::vector<std::uint8_t> before = sc.Bytes("GROUP1.dat");
+    OpenUtilities(sc);
+    sc.Type("5{Enter}1{Enter}Food{Enter}");
+    sc.Run();
+    EXPECT_EQ(sc.Text(9, 30, 27), "START DATA FILES/BAD RECORD") << count;
+    EXPECT_EQ(sc.Bytes("GROUP1.dat"), before) << count;
+  }
+}
+
 }  // namespace
 }  // namespace tw::test

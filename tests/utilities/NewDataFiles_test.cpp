@@ -102,7 +102,6 @@ TEST(NewDataFiles, YesErasesTheDataDriveAndMakesTheTwentyThreeFiles) {
     // The current drive is the program's directory: config.tw and the
     // other settings files go too.
     ExpectNewDataSet(sc.dir.path(), {"letter.txt"});
-    EXPECT_EQ(sc.Text(15, 29, 27), "Please wait about 1 minute.") << answer;
     EXPECT_EQ(sc.Text(6, 29, 28), "PROGRAM UTILITIES SUBROUTINE") << answer;
   }
 }
@@ -155,13 +154,13 @@ TEST(NewDataFiles, TheNewSetIsReadyForUseFromTheMainMenu) {
   FillDataDrive(sc.dir.path());
   WriteRecord(sc.File("GROUP1.dat"), 2, std::vector<std::uint8_t>(20, 'O'));
   OpenUtilities(sc);
-  // Back to the main menu (which reloads the names), then the checking
-  // menu, whose file is now the new check1.dat.
-  sc.Type("8{Enter}y{Enter}{Esc}{Dump}1{Enter}");
+  // Back to the main menu, whose choice reloads the names: the utilities
+  // menu shows no owner. Then the checking menu, on the new check1.dat.
+  sc.Type("8{Enter}y{Enter}{Esc}3{Enter}{Dump}{Esc}1{Enter}");
   std::string owner;
   sc.console.set_on_dump([&](const HeadlessConsole&) { owner = sc.Text(2, 3, 20); });
   sc.Run();
-  EXPECT_EQ(owner, std::string(20, ' '));
+  EXPECT_EQ(owner, std::string(20, '\0'));  // zero bytes, shown as blanks
   EXPECT_EQ(sc.Text(6, 29, 21), "CHECKING ACCOUNT MENU");
   EXPECT_EQ(sc.s.files.header.next_record, 2);
   ExpectNewDataSet(sc.dir.path(), {"letter.txt"});

@@ -19,9 +19,17 @@ TEST(UtilitiesMenu, OpensFromMainMenuChoiceThreeUnderTheOwnersName) {
   EXPECT_EQ(sc.Text(9, 29, 20), "   CHOOSE A FUNCTION");
   EXPECT_EQ(sc.Text(11, 29, 31), "1. Sort Investment File by date");
   EXPECT_EQ(sc.Text(14, 29, 44), "4. Add/Change/Delete Investment Account Name");
-  EXPECT_EQ(sc.Text(15, 29, 39), "5. Add/Change/Delete Purchase Group Name");
+  EXPECT_EQ(sc.Text(15, 29, 40), "5. Add/Change/Delete Purchase Group Name");
   EXPECT_EQ(sc.Text(18, 29, 23), "8. Start New Data Files");
   EXPECT_EQ(sc.Text(21, 28, 42), "[ ] Make a selection, then press ENTER key");
+}
+
+TEST(UtilitiesMenu, MarksWhatItStartsAsStartedFromTheUtilities) {
+  Scenario sc;
+  StartDataFiles(sc.dir.path());
+  OpenUtilities(sc);
+  sc.Type("4{Enter}");
+  sc.Run();
   EXPECT_TRUE(sc.s.started_from_utilities);
 }
 

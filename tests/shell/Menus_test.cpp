@@ -195,6 +195,22 @@ TEST(DataDrive, EnterKeepsTheDriveAndReloadsNames) {
   EXPECT_EQ(sc.s.account_names[1], "Home");
 }
 
+TEST(DataDrive, LetterWithoutItsDiskIsDriveDoorOpenUntilTheDiskComesBack) {
+  Scenario sc({{'B', "floppy", false}});
+  SkipBanner(sc);
+  int waits = 0;
+  sc.console.set_on_dump([&](const HeadlessConsole&) {
+    if (sc.Text(9, 30, 15) == "DRIVE DOOR OPEN") ++waits;
+    if (waits == 2) std::filesystem::create_directory(sc.File("floppy"));
+  });
+  sc.Type("5{Enter}b{Enter}{Dump} {Dump} ");
+  sc.Run();
+  EXPECT_EQ(waits, 2);  // retried once in vain, then the access went on
+  EXPECT_EQ(sc.s.files.data_drive, "B:");
+  EXPECT_TRUE(std::filesystem::exists(sc.File("floppy/check1.dat")));
+  EXPECT_TRUE(sc.Shows("MAIN MENU"));
+}
+
 TEST(CheckingMenu, ShowsItemsAndRefusesOtherChoices) {
   Scenario sc;
   SkipBanner(sc);

@@ -100,14 +100,8 @@ struct Platform {
   tw::ExecProgramStart program_start;
 };
 
-int RunHeadlessProgram(Platform& platform, const fs::path& home, const Options& options) {
-  std::string keys;
-  try {
-    keys = tw::ReadKeyFile(*options.keys_file);
-  } catch (const tw::UsageError& e) {
-    std::cerr << "tallywix: " << e.what() << "\n";
-    return tw::exit_status::kUsage;
-  }
+int RunHeadlessProgram(Platform& platform, const fs::path& home, const Options& options,
+                       const std::string& keys) {
   const char* mono = std::getenv("TALLYWIX_MONO");
   tw::HeadlessOptions headless{options.attrs, mono != nullptr && std::string(mono) == "1"};
   return tw::RunHeadless(keys, headless, std::cout, std::cerr, [&](tw::HeadlessConsole& console) {
@@ -150,7 +144,17 @@ int main(int argc, char** argv) {
     std::cerr << "tallywix: " << home.error << "\n";
     return 2;
   }
-  // Relative drive and printer paths were resolved against start_dir.
+  // The key file, relative drive and printer paths are taken from where the
+  // program was started, before it changes into the data directory.
+  std::string keys;
+  if (options.keys_file) {
+    try {
+      keys = tw::ReadKeyFile(*options.keys_file);
+    } catch (const tw::UsageError& e) {
+      std::cerr << "tallywix: " << e.what() << "\n";
+      return tw::exit_status::kUsage;
+    }
+  }
   std::unique_ptr<Platform> platform;
   try {
     platform = std::make_unique<Platform>(home.path, start_dir, tw::ExecutableDir(argv[0]));
@@ -164,6 +168,6 @@ int main(int argc, char** argv) {
   }
   setenv("TALLYWIX_HOME", home.path.c_str(), 1);
 
-  if (options.keys_file) return RunHeadlessProgram(*platform, home.path, options);
+  if (options.keys_file) return RunHeadlessProgram(*platform, home.path, options, keys);
   return RunInteractive(*platform, home.path);
 }

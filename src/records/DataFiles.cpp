@@ -97,8 +97,9 @@ void DataFiles::WriteEntry(int record) {
 }
 
 void DataFiles::AppendEntry() {
-  // A file that was never initialised reads NextRecord 0: no record to write.
-  if (header.next_record < 1)
+  // A file that was never initialised reads NextRecord 0, and record 1 is
+  // the header: below 2 there is no record an entry may take.
+  if (header.next_record < 2)
     RaiseError(err::kBadRecordNumber, "bad record number " + std::to_string(header.next_record));
   // Checked before writing, so a full file gets no entry its header cannot count.
   if (header.next_record == kLargestRecord) RaiseError(err::kOverflow, "overflow");

@@ -223,6 +223,14 @@ TEST_F(DataFilesTest, AFileThatWasNeverInitialisedRefusesAnEntry) {
   EXPECT_EQ(dir_.Read("check1.dat"), "");
 }
 
+TEST_F(DataFilesTest, AHeaderCountingOneRefusesToWriteOverItself) {
+  dir_.Write("check1.dat", HeaderBytes(1, 0));
+  files_.OpenAccountFiles();
+  files_.current_entry = Entry('C', 10);
+  EXPECT_EQ(ErrorOf([&] { files_.AppendEntry(); }), err::kBadRecordNumber);
+  EXPECT_EQ(dir_.Read("check1.dat"), HeaderBytes(1, 0));
+}
+
 TEST_F(DataFilesTest, AFullFileRefusesAnEntryItsHeaderCouldNotCount) {
   dir_.Write("check1.dat", HeaderBytes(32767, 0));
   files_.OpenAccountFiles();

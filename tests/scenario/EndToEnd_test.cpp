@@ -80,6 +80,16 @@ TEST(EndToEnd, HeadlessExitStatuses) {
   EXPECT_EQ(status, 2);
 }
 
+TEST(EndToEnd, KeyFileRelativeToWhereTheProgramStarts) {
+  TempDir home;
+  TempDir start;
+  std::ofstream(start.path() / "keys.txt") << "x";
+  std::string command = "cd " + start.path().string() + " && " + TALLYWIX_BINARY +
+                        " --keys keys.txt " + home.path().string() + " >/dev/null 2>&1";
+  int raw = std::system(command.c_str());
+  EXPECT_EQ(WEXITSTATUS(raw), 3);
+}
+
 TEST(EndToEnd, HeadlessAttrsAndDump) {
   TempDir home;
   int status = 0;

@@ -41,8 +41,12 @@ void DrawFrom(Session& s, Step step) {
   PrintProposedCheckNumber(s);
 }
 
-bool UsesFullForm(char type) { return type == 'C' || type == 'U' || type == 'W' || type == 'P'; }
-bool UsesShortForm(char type) { return type == 'D' || type == 'I'; }
+bool UsesFullForm(char type) {
+  return type == 'C' || type == 'U' || type == 'W' || type == 'P';
+}
+bool UsesShortForm(char type) {
+  return type == 'D' || type == 'I';
+}
 
 // The entry-type slot, asked until it holds a type; kNoType on Esc.
 char AskEntryType(Session& s) {

@@ -55,15 +55,20 @@ FormResult CheckUntilDone(Session& s, int action_field, Verdict (*check)(Session
       continue;
     }
     switch (check(s, type)) {
-      case Verdict::kCancel: return {FormEnd::kCancelled};
-      case Verdict::kPass: return {FormEnd::kAccepted, s.value(action_field)[0]};
-      case Verdict::kReEdited: break;
+      case Verdict::kCancel:
+        return {FormEnd::kCancelled};
+      case Verdict::kPass:
+        return {FormEnd::kAccepted, s.value(action_field)[0]};
+      case Verdict::kReEdited:
+        break;
     }
   }
 }
 
 // Action 0 cancels; anything but 1 and 2 is refused.
-bool ActionValid(const std::string& action) { return action == "1" || action == "2"; }
+bool ActionValid(const std::string& action) {
+  return action == "1" || action == "2";
+}
 
 void TakeDate(Session& s, EntryRecord& entry, int month_field) {
   entry.month = SlotInteger(s, month_field);

@@ -20,13 +20,13 @@ void SaveEntry(Session& s) {
     // A bill belongs to the account it was entered for; all accounts share
     // the one unpaid-bills file.
     entry.group_number = static_cast<std::int16_t>(s.files.ActiveAccountNumber());
-    file_ready = Attempt(s, place::kOpenUnpaid, [&] { s.files.OpenUnpaidFile(); }) ==
-                 StepResult::kDone;
+    file_ready =
+        Attempt(s, place::kOpenUnpaid, [&] { s.files.OpenUnpaidFile(); }) == StepResult::kDone;
   }
   // The entry first, the header second. A retried header step starts from
   // the balance before the entry, so the entry counts once.
-  if (file_ready && Attempt(s, place::kAppend, [&] { s.files.AppendEntry(); }) ==
-                        StepResult::kDone) {
+  if (file_ready &&
+      Attempt(s, place::kAppend, [&] { s.files.AppendEntry(); }) == StepResult::kDone) {
     const double before = s.files.header.balance;
     Attempt(s, place::kBalance, [&] {
       s.files.header.balance = before;

@@ -66,7 +66,9 @@ void PrintProposedCheckNumber(Session& s) {
   WriteAt(s, 6, kCheckNumberCol, FormatTemplate("####", {s.files.current_entry.check_number + 1}));
 }
 
-void MarkNoCheckNumber(Session& s) { WriteAt(s, 6, kCheckNumberCol, "N/A "); }
+void MarkNoCheckNumber(Session& s) {
+  WriteAt(s, 6, kCheckNumberCol, "N/A ");
+}
 
 void MarkRecurringBill(Session& s) {
   WriteAt(s, 10, 28, "Recurring Bill (Y,M, or N)");

@@ -58,12 +58,9 @@ TEST(EntryChecks, ShortFormRefusesEachBadSlot) {
     ShortForm form;
     int field;
   } cases[] = {
-      {"action 9", {.action = "9"}, 6},
-      {"month 0", {.month = "0"}, 1},
-      {"day 32", {.day = "32"}, 2},
-      {"year 0", {.year = "00"}, 3},
-      {"amount 0", {.amount = "0"}, 5},
-      {"amount -5", {.amount = "-5"}, 5},
+      {"action 9", {.action = "9"}, 6}, {"month 0", {.month = "0"}, 1},
+      {"day 32", {.day = "32"}, 2},     {"year 0", {.year = "00"}, 3},
+      {"amount 0", {.amount = "0"}, 5}, {"amount -5", {.amount = "-5"}, 5},
   };
   for (const Case& c : cases) {
     Scenario sc;
@@ -99,8 +96,8 @@ TEST(EntryChecks, BoundariesThatPass) {
 TEST(EntryChecks, TheFirstEntryNeedsADateTyped) {
   // Enter on the proposed 0/0/0 is refused on the month; typing a date then
   // saves the entry.
-  const std::string keys = Type("C") + "{Tab}{Tab}{Tab}{Tab}" + Slot("Grocer", 25) +
-                           Slot("30", 9) + "{Tab}1 {Enter}";
+  const std::string keys =
+      Type("C") + "{Tab}{Tab}{Tab}{Tab}" + Slot("Grocer", 25) + Slot("30", 9) + "{Tab}1 {Enter}";
   ExpectRefused(*EntryAfter(keys), 2, "0/0/0");
   auto sc = EntryAfter(keys + "011585{Enter}");
   EXPECT_EQ(NextRecord(*sc, "check1.dat"), 3);

@@ -10,10 +10,9 @@ namespace tw::test {
 namespace {
 
 TEST(EntryFlow, EscLeavesForTheCheckingMenuWithoutSaving) {
-  for (const std::string keys :
-       {Type("{Esc}"), Type("C") + "12{Esc}", Type("D") + "0115{Esc}",
-        // Esc while a refused form is re-edited.
-        Type("W") + FullForm{.amount = "0"}.Keys() + "{Esc}"}) {
+  for (const std::string& keys : {Type("{Esc}"), Type("C") + "12{Esc}", Type("D") + "0115{Esc}",
+                                  // Esc while a refused form is re-edited.
+                                  Type("W") + FullForm{.amount = "0"}.Keys() + "{Esc}"}) {
     auto sc = EntryAfter(keys);
     EXPECT_TRUE(sc->Shows("CHECKING ACCOUNT MENU")) << keys;
     EXPECT_EQ(NextRecord(*sc, "check1.dat"), 2) << keys;
@@ -26,7 +25,7 @@ TEST(EntryFlow, ThenEscOnTheCheckingMenuGoesToTheMainMenu) {
 }
 
 TEST(EntryFlow, CancelSavesNothingAndClearsTheSlots) {
-  for (const std::string keys :
+  for (const std::string& keys :
        {Type("C") + FullForm{.check = "9", .to = "Nobody", .action = "0"}.Keys(),
         Type("I") + ShortForm{.to = "Nobody", .action = "0"}.Keys(),
         // Cancel wins over every other check.

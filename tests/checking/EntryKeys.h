@@ -44,7 +44,9 @@ struct ShortForm {
 };
 
 // The entry type typed into its slot, then Enter.
-inline std::string Type(const std::string& letter) { return letter + "{Enter}"; }
+inline std::string Type(const std::string& letter) {
+  return letter + "{Enter}";
+}
 
 inline const std::string kDataError =
     "\xB0\xB0\xB1\xB1\xB2\xB2\xDB\xDB DATA ERROR \xDB\xDB\xB2\xB2\xB1\xB1\xB0\xB0";

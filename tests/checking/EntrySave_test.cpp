@@ -19,7 +19,9 @@ Bytes Record(const Scenario& sc, const std::string& file, int record) {
   return Bytes(all.begin() + from, all.begin() + from + 46);
 }
 
-Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
+Bytes Text(const std::string& text) {
+  return Bytes(text.begin(), text.end());
+}
 
 Bytes Slice(const Bytes& bytes, std::size_t from, std::size_t length) {
   return Bytes(bytes.begin() + from, bytes.begin() + from + length);
@@ -28,16 +30,17 @@ Bytes Slice(const Bytes& bytes, std::size_t from, std::size_t length) {
 TEST(EntrySave, FirstCheckOfAFreshAccountGoesToRecordTwo) {
   Scenario sc;
   StartWithGroups(sc);
-  TypeIntoEntry(sc, Type("C") + FullForm{.check = "1", .to = "City Water", .amount = "30",
-                                    .flag = "y", .group = "2"}
-                               .Keys());
+  TypeIntoEntry(
+      sc, Type("C") +
+              FullForm{.check = "1", .to = "City Water", .amount = "30", .flag = "y", .group = "2"}
+                  .Keys());
   const Bytes entry = Record(sc, "check1.dat", 2);
   ASSERT_EQ(entry.size(), 46u);
   EXPECT_EQ(entry[0], 'C');
-  EXPECT_EQ(Slice(entry, 1, 6), (Bytes{1, 0, 15, 0, 85, 0}));  // 1/15/85
-  EXPECT_EQ(entry[7], 'Y');                                     // tax deductible
-  EXPECT_EQ(entry[8], 'N');                                     // not verified
-  EXPECT_EQ(Slice(entry, 9, 4), (Bytes{1, 0, 2, 0}));           // check 1, group 2
+  EXPECT_EQ(Slice(entry, 1, 6), (Bytes{1, 0, 15, 0, 85, 0}));             // 1/15/85
+  EXPECT_EQ(entry[7], 'Y');                                               // tax deductible
+  EXPECT_EQ(entry[8], 'N');                                               // not verified
+  EXPECT_EQ(Slice(entry, 9, 4), (Bytes{1, 0, 2, 0}));                     // check 1, group 2
   EXPECT_EQ(Slice(entry, 13, 8), (Bytes{0, 0, 0, 0, 0, 0, 0x70, 0x85}));  // 30.0
   EXPECT_EQ(Slice(entry, 21, 25), Text("City Water               "));
 
@@ -57,7 +60,7 @@ TEST(EntrySave, DepositThenCheckLeavesTheDifference) {
   Scenario sc;
   StartWithGroups(sc);
   TypeIntoEntry(sc, Type("D") + ShortForm{.to = "Salary", .amount = "100"}.Keys() + Type("C") +
-                   FullForm{.check = "1", .amount = "30.00"}.Keys());
+                        FullForm{.check = "1", .amount = "30.00"}.Keys());
   const Bytes header = Record(sc, "check1.dat", 1);
   EXPECT_EQ(Slice(header, 1, 2), (Bytes{4, 0}));
   EXPECT_EQ(Slice(header, 21, 8), (Bytes{0, 0, 0, 0, 0, 0, 0x0C, 0x87}));  // 70.0
@@ -78,15 +81,15 @@ TEST(EntrySave, EachTypeMovesTheBalanceItsWay) {
     const char* type;
     double balance;
     char verified;
-  } cases[] = {{"D", 112.5, 'N'}, {"I", 112.5, 'N'}, {"C", 87.5, 'N'},
-               {"W", 87.5, 'N'},  {"P", 100, 'Y'}};
+  } cases[] = {
+      {"D", 112.5, 'N'}, {"I", 112.5, 'N'}, {"C", 87.5, 'N'}, {"W", 87.5, 'N'}, {"P", 100, 'Y'}};
   for (const Case& c : cases) {
     Scenario sc;
     StartWithGroups(sc);
     AddEntries(sc.File("check1.dat"), {}, 100, 41);
     const bool brief = c.type[0] == 'D' || c.type[0] == 'I';
     TypeIntoEntry(sc, Type(c.type) + (brief ? ShortForm{.amount = "12.5"}.Keys()
-                                       : FullForm{.check = "42", .amount = "12.5"}.Keys()));
+                                            : FullForm{.check = "42", .amount = "12.5"}.Keys()));
     std::int16_t last_check = 0;
     EXPECT_EQ(sc.Header("check1.dat", &last_check).balance, c.balance) << c.type;
     const EntryRecord saved = sc.Entry("check1.dat", 1);
@@ -104,9 +107,8 @@ TEST(EntrySave, TheFlagSlotByType) {
     const char* type;
     const char* flag;
     char saved;
-  } cases[] = {{"C", "M", 'N'}, {"C", "y", 'Y'}, {"C", "x", 'N'}, {"P", "Y", 'Y'},
-               {"U", "M", 'M'}, {"U", "m", 'M'}, {"U", "Y", 'Y'}, {"U", "N", 'N'},
-               {"W", "m", 'N'}};
+  } cases[] = {{"C", "M", 'N'}, {"C", "y", 'Y'}, {"C", "x", 'N'}, {"P", "Y", 'Y'}, {"U", "M", 'M'},
+               {"U", "m", 'M'}, {"U", "Y", 'Y'}, {"U", "N", 'N'}, {"W", "m", 'N'}};
   for (const Case& c : cases) {
     Scenario sc;
     StartWithGroups(sc);
@@ -123,9 +125,10 @@ TEST(EntrySave, UnpaidBillGoesToTheUnpaidFileWithItsAccount) {
   AddEntries(sc.File("check3.dat"), {MakeEntry('D', 1, 1, 85, 500, "Opening")}, 500, 7);
   const Bytes check_file = sc.Bytes("check3.dat");
   sc.s.files.SetAccountFiles(3);
-  TypeIntoEntry(sc, Type("U") + FullForm{.month = "2", .day = "1", .to = "Landlord",
-                                    .amount = "450", .flag = "M"}
-                               .Keys());
+  TypeIntoEntry(
+      sc,
+      Type("U") + FullForm{.month = "2", .day = "1", .to = "Landlord", .amount = "450", .flag = "M"}
+                      .Keys());
 
   const EntryRecord bill = sc.Entry("unpaid.dat", 1);
   EXPECT_EQ(bill.type, 'U');
@@ -153,7 +156,8 @@ TEST(EntrySave, SaveDuplicateProposesTheNextNumberAndKeepsTheSlots) {
   StartWithGroups(sc);
   AddEntries(sc.File("check1.dat"), {}, 1000, 100);
   const std::string first =
-      Type("C") + FullForm{.check = "101", .to = "Phone Co", .amount = "45.5", .action = "2"}.Keys();
+      Type("C") +
+      FullForm{.check = "101", .to = "Phone Co", .amount = "45.5", .action = "2"}.Keys();
   TypeIntoEntry(sc, first);
   EXPECT_EQ(sc.Entry("check1.dat", 1).check_number, 101);
   EXPECT_EQ(sc.Text(6, 54, 4), " 102");
@@ -201,7 +205,7 @@ TEST(EntrySave, ThreeEntriesFillRecordsTwoToFour) {
   Scenario sc;
   StartWithGroups(sc);
   TypeIntoEntry(sc, Type("D") + ShortForm{}.Keys() + Type("P") + FullForm{}.Keys() + Type("W") +
-                   FullForm{}.Keys());
+                        FullForm{}.Keys());
   EXPECT_EQ(NextRecord(sc, "check1.dat"), 5);
   EXPECT_EQ(sc.Entry("check1.dat", 1).type, 'D');
   EXPECT_EQ(sc.Entry("check1.dat", 2).type, 'P');

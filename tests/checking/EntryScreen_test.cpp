@@ -38,9 +38,8 @@ TEST(EntryScreen, TypesOtherThanChecksMarkTheSlotsTheyDoNotUse) {
     const char* type;
     bool no_check_number;
     bool bill;
-  } cases[] = {{"C", false, false}, {"c", false, false}, {"W", true, false},
-               {"p", true, false},  {"D", true, false},  {"U", true, true},
-               {"u", true, true}};
+  } cases[] = {{"C", false, false}, {"c", false, false}, {"W", true, false}, {"p", true, false},
+               {"D", true, false},  {"U", true, true},   {"u", true, true}};
   for (const Case& c : cases) {
     Scenario sc;
     StartWithGroups(sc);

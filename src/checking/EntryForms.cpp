@@ -13,16 +13,18 @@ inline constexpr Place kCheckNumber{3211};
 
 namespace {
 
-// Field numbers of the full form.
-namespace full {
-constexpr int kCheckNumber = 1, kMonth = 2, kDay = 3, kYear = 4, kTo = 5, kAmount = 6, kFlag = 7,
-              kGroup = 8, kAction = 9;
-}  // namespace full
+// The slots both forms have, by field number.
+struct FormSlots {
+  int month;  // the day and the year follow it
+  int to;
+  int amount;
+  int action;
+};
+constexpr FormSlots kFullSlots{.month = 2, .to = 5, .amount = 6, .action = 9};
+constexpr FormSlots kShortSlots{.month = 1, .to = 4, .amount = 5, .action = 6};
 
-// Field numbers of the short form.
-namespace brief {
-constexpr int kMonth = 1, kDay = 2, kYear = 3, kTo = 4, kAmount = 5, kAction = 6;
-}  // namespace brief
+// The slots of the full form alone.
+constexpr int kCheckNumberField = 1, kFlagField = 7, kGroupField = 8;
 
 // The outcome of one pass of the checks: the form was cancelled or passed,
 // or a field has been re-edited and the checks start over.
@@ -46,7 +48,7 @@ std::int16_t SlotInteger(Session& s, int field) {
 }
 
 // Edits the loaded form again until a pass of `check` cancels or passes it.
-FormResult CheckUntilDone(Session& s, int action_field, Verdict (*check)(Session&, char),
+FormResult CheckUntilDone(Session& s, const FormSlots& slots, Verdict (*check)(Session&, char),
                           char type) {
   for (;;) {
     if (Escaped(s)) return {FormEnd::kEscaped};
@@ -58,73 +60,68 @@ FormResult CheckUntilDone(Session& s, int action_field, Verdict (*check)(Session
       case Verdict::kCancel:
         return {FormEnd::kCancelled};
       case Verdict::kPass:
-        return {FormEnd::kAccepted, s.value(action_field)[0]};
+        return {FormEnd::kAccepted, s.value(slots.action)[0]};
       case Verdict::kReEdited:
         break;
     }
   }
 }
 
-// Action 0 cancels; anything but 1 and 2 is refused.
-bool ActionValid(const std::string& action) {
-  return action == "1" || action == "2";
+// The checks both forms begin with, in this order: action 0 cancels, any
+// other than 1 and 2 is refused; then the date; then the amount.
+Verdict CheckCommonSlots(Session& s, const FormSlots& slots) {
+  const std::string& action = s.value(slots.action);
+  if (action == "0") return Verdict::kCancel;
+  if (action != "1" && action != "2") return Reject(s, slots.action);
+  if (!CheckDateFields(s, slots.month, slots.month + 1, slots.month + 2)) return Verdict::kReEdited;
+  if (!(NumericValue(s.value(slots.amount)) > 0)) return Reject(s, slots.amount);
+  return Verdict::kPass;
 }
 
-void TakeDate(Session& s, EntryRecord& entry, int month_field) {
-  entry.month = SlotInteger(s, month_field);
-  entry.day = SlotInteger(s, month_field + 1);
-  entry.year = SlotInteger(s, month_field + 2);
+void TakeCommonSlots(Session& s, const FormSlots& slots, char type, EntryRecord& entry) {
+  entry.type = type;
+  entry.month = SlotInteger(s, slots.month);
+  entry.day = SlotInteger(s, slots.month + 1);
+  entry.year = SlotInteger(s, slots.month + 2);
+  entry.remarks = s.value(slots.to);
+  entry.amount = NumericValue(s.value(slots.amount));
 }
 
 Verdict CheckFullForm(Session& s, char type) {
-  if (s.value(full::kAction) == "0") return Verdict::kCancel;
-  if (!ActionValid(s.value(full::kAction))) return Reject(s, full::kAction);
-  if (!CheckDateFields(s, full::kMonth, full::kDay, full::kYear)) return Verdict::kReEdited;
-  const double amount = NumericValue(s.value(full::kAmount));
-  if (!(amount > 0)) return Reject(s, full::kAmount);
+  if (Verdict common = CheckCommonSlots(s, kFullSlots); common != Verdict::kPass) return common;
 
   // Built apart from CurrentEntry, whose check number is also the header's
   // last check number until the entry is accepted.
   EntryRecord entry = s.files.current_entry;
   if (type == 'C') {
     int number = 0;
-    Attempt(s, place::kCheckNumber, [&] { number = SlotInteger(s, full::kCheckNumber); });
-    if (number <= 0) return Reject(s, full::kCheckNumber);
+    Attempt(s, place::kCheckNumber, [&] { number = SlotInteger(s, kCheckNumberField); });
+    if (number <= 0) return Reject(s, kCheckNumberField);
     entry.check_number = static_cast<std::int16_t>(number);
   }
   entry.verified_flag = type == 'P' ? 'Y' : 'N';
   if (type != 'U') {
-    const int group = SlotInteger(s, full::kGroup);
+    const int group = SlotInteger(s, kGroupField);
     if (group == 0) ShowGroupList(s);
-    if (group < 1 || group > s.files.next_name_record - 3) return Reject(s, full::kGroup);
+    if (group < 1 || group > s.files.next_name_record - 3) return Reject(s, kGroupField);
     entry.group_number = static_cast<std::int16_t>(group);
   }
-  entry.remarks = s.value(full::kTo);
-  const char flag = CapitalOf(s.value(full::kFlag))[0];
+  // Only a bill recurs monthly.
+  const char flag = CapitalOf(s.value(kFlagField))[0];
   entry.tax_flag = flag == 'Y' || (flag == 'M' && type == 'U') ? flag : 'N';
 
-  entry.type = type;
-  TakeDate(s, entry, full::kMonth);
-  entry.amount = amount;
+  TakeCommonSlots(s, kFullSlots, type, entry);
   s.files.current_entry = entry;
   return Verdict::kPass;
 }
 
 Verdict CheckShortForm(Session& s, char type) {
-  if (s.value(brief::kAction) == "0") return Verdict::kCancel;
-  if (!ActionValid(s.value(brief::kAction))) return Reject(s, brief::kAction);
-  if (!CheckDateFields(s, brief::kMonth, brief::kDay, brief::kYear)) return Verdict::kReEdited;
-  const double amount = NumericValue(s.value(brief::kAmount));
-  if (!(amount > 0)) return Reject(s, brief::kAmount);
-
+  if (Verdict common = CheckCommonSlots(s, kShortSlots); common != Verdict::kPass) return common;
   EntryRecord& entry = s.files.current_entry;
-  entry.type = type;
-  TakeDate(s, entry, brief::kMonth);
   entry.group_number = 0;
   entry.tax_flag = ' ';
   entry.verified_flag = 'N';
-  entry.remarks = s.value(brief::kTo);
-  entry.amount = amount;
+  TakeCommonSlots(s, kShortSlots, type, entry);
   return Verdict::kPass;
 }
 
@@ -132,12 +129,12 @@ Verdict CheckShortForm(Session& s, char type) {
 
 FormResult EditFullForm(Session& s, char type) {
   EditForm(s, kFullFormTable);
-  return CheckUntilDone(s, full::kAction, CheckFullForm, type);
+  return CheckUntilDone(s, kFullSlots, CheckFullForm, type);
 }
 
 FormResult EditShortForm(Session& s, char type) {
   EditForm(s, kShortFormTable);
-  return CheckUntilDone(s, brief::kAction, CheckShortForm, type);
+  return CheckUntilDone(s, kShortSlots, CheckShortForm, type);
 }
 
 }  // namespace tw::entry

@@ -6,9 +6,7 @@
 #include <cerrno>
 
 #include "checking/EntryKeys.h"
-#include "console/KeyNotation.h"
 #include "records/FaultySystemCalls.h"
-#include "shell/Menus.h"
 
 namespace tw::test {
 namespace {
@@ -30,51 +28,24 @@ class FailingWriteAt : public tw::testing::FaultySystemCalls {
   bool failed_ = false;
 };
 
-Drives CurrentDriveOnly(const std::filesystem::path& dir) {
-  Drives drives;
-  drives.current = dir;
-  return drives;
-}
-
-// The program on a disk whose system calls are given.
-struct FaultyScenario {
-  explicit FaultyScenario(std::shared_ptr<SystemCalls> calls)
-      : disk(CurrentDriveOnly(dir.path()), std::move(calls)),
-        clock("01-15-1985"),
-        s(console, printer, clock, program_start, disk, dir.path().string()) {}
-  TempDir dir;
-  Disk disk;
-  HeadlessConsole console;
-  RecordingPrinter printer;
-  Clock clock;
-  FakeProgramStart program_start;
-  Session s;
-};
-
 TEST(EntryRetry, AFailedWriteIsRetriedAndCountsOnce) {
   struct Case {
     const char* what;
     off_t offset;
   } cases[] = {{"entry", 46}, {"header", 0}};
   for (const Case& c : cases) {
-    FaultyScenario sc(std::make_shared<FailingWriteAt>(c.offset));
-    StartDataFiles(sc.dir.path());
-    AddEntries(sc.dir.path() / "check1.dat", {}, 20);
+    Scenario sc({}, "01-15-1985", std::make_shared<FailingWriteAt>(c.offset));
+    StartWithGroups(sc);
+    AddEntries(sc.File("check1.dat"), {}, 20);
     // The deposit, then a key at "DRIVE DOOR OPEN".
-    QueueKeyScript(sc.console, ParseKeyNotation("1{Enter}" + Type("D") + ShortForm{}.Keys() + "x"));
-    try {
-      RunProgram(sc.s, Destination::kCheckingMenu);
-    } catch (const KeysExhausted&) {
-    }
-    Scenario reader;  // reads the files back through the fixture's helpers
-    std::filesystem::copy_file(sc.dir.path() / "check1.dat", reader.File("check1.dat"));
-    const AccountHeader header = reader.Header("check1.dat");
+    TypeIntoEntry(sc, Type("D") + ShortForm{}.Keys() + "x");
+    const AccountHeader header = sc.Header("check1.dat");
     EXPECT_EQ(header.next_record, 3) << c.what;
     EXPECT_EQ(header.balance, 120.0) << c.what;
-    EXPECT_EQ(reader.Entry("check1.dat", 1).amount, 100.0) << c.what;
-    EXPECT_EQ(reader.Bytes("check1.dat").size(), 2u * 46) << c.what;
+    EXPECT_EQ(sc.Entry("check1.dat", 1).amount, 100.0) << c.what;
+    EXPECT_EQ(sc.Bytes("check1.dat").size(), 2u * 46) << c.what;
     // Back on the next form after the retry.
-    EXPECT_EQ(sc.console.screen().TextAt(12, 47, 57), "$    120.00") << c.what;
+    EXPECT_EQ(sc.Text(12, 47, 11), "$    120.00") << c.what;
   }
 }
 

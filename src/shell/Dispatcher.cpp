@@ -2,6 +2,7 @@
 #include "shell/ErrorHandler.h"
 #include "shell/Menus.h"
 #include "shell/StartUp.h"
+#include "utilities/Utilities.h"
 
 namespace tw {
 
@@ -20,8 +21,8 @@ Destination Run(Session& s, Destination to) {
     case Destination::kExit: return ConfirmExit(s);
     case Destination::kCheckingMenu: return CheckingMenu(s);
     case Destination::kReportsMenu:
-    case Destination::kInvestMenu:
-    case Destination::kUtilitiesMenu: return Destination::kMainMenu;
+    case Destination::kInvestMenu: return Destination::kMainMenu;
+    case Destination::kUtilitiesMenu: return UtilitiesMenu(s);
     case Destination::kEnd: return Destination::kEnd;
   }
   return Destination::kMainMenu;

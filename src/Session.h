@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "checking/EntryState.h"
 #include "console/Clock.h"
 #include "console/Console.h"
 #include "console/Printer.h"
@@ -68,6 +69,7 @@ struct Session {
   MenuTexts menu;
   NameListState name_list;
   ReportState report;
+  EntryState entry;  // the transaction entry program
 
   Today today;  // also the due limit of the bills
   int bill_cursor = 1;

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "checking/DueBills.h"
+#include "checking/Entry.h"
 #include "shell/Editing.h"
 #include "shell/ErrorHandler.h"
 #include "shell/Frame.h"
@@ -43,6 +44,7 @@ Destination CheckingMenu(Session& s) {
   ShowMenu(s);
   for (;;) {
     if (s.value(1) == kEscMark) return Destination::kMainMenu;
+    if (s.value(1) == "1") return TransactionEntry(s);
     ReEditForm(s);
   }
 }

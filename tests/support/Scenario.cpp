@@ -43,8 +43,9 @@ Drives TestDrives(const fs::path& dir, const std::vector<DriveSetup>& setups) {
 
 }  // namespace
 
-Scenario::Scenario(std::vector<DriveSetup> drives, std::string today)
-    : disk(TestDrives(dir.path(), drives)),
+Scenario::Scenario(std::vector<DriveSetup> drives, std::string today,
+                   std::shared_ptr<SystemCalls> calls)
+    : disk(TestDrives(dir.path(), drives), std::move(calls)),
       clock(std::move(today)),
       s(console, printer, clock, program_start, disk, dir.path().string()) {}
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,7 +59,9 @@ struct DriveSetup {
 };
 
 struct Scenario {
-  explicit Scenario(std::vector<DriveSetup> drives = {}, std::string today = "01-15-1985");
+  // `calls` are the disk's system calls (the real ones when null).
+  explicit Scenario(std::vector<DriveSetup> drives = {}, std::string today = "01-15-1985",
+                    std::shared_ptr<SystemCalls> calls = nullptr);
 
   // Adds keys in the key notation of --keys ("1{Enter}").
   void Type(std::string_view notation);

@@ -1,0 +1,39 @@
+#include "checking/EntrySteps.h"
+#include "shell/ErrorHandler.h"
+
+namespace tw::entry {
+
+namespace place {
+inline constexpr Place kOpenUnpaid{3221};
+inline constexpr Place kAppend{3222};
+inline constexpr Place kBalance{3223};
+}  // namespace place
+
+void SaveEntry(Session& s) {
+  EntryRecord& entry = s.files.current_entry;
+  s.entry.default_month = entry.month;
+  s.entry.default_day = entry.day;
+  s.entry.default_year = entry.year;
+
+  bool file_ready = true;
+  if (entry.type == 'U') {
+    // A bill belongs to the account it was entered for; all accounts share
+    // the one unpaid-bills file.
+    entry.group_number = static_cast<std::int16_t>(s.files.ActiveAccountNumber());
+    file_ready =
+        Attempt(s, place::kOpenUnpaid, [&] { s.files.OpenUnpaidFile(); }) == StepResult::kDone;
+  }
+  // The entry first, the header second. A retried header step starts from
+  // the balance before the entry, so the entry counts once.
+  if (file_ready &&
+      Attempt(s, place::kAppend, [&] { s.files.AppendEntry(); }) == StepResult::kDone) {
+    const double before = s.files.header.balance;
+    Attempt(s, place::kBalance, [&] {
+      s.files.header.balance = before;
+      s.files.ApplyToBalance();
+    });
+  }
+  entry.type = ' ';
+}
+
+}  // namespace tw::entry

@@ -1,0 +1,18 @@
+#pragma once
+// What the entry program keeps for the whole run: the date it proposes, and
+// whether the pay-bills loop is driving it.
+
+namespace tw {
+
+struct EntryState {
+  // The date of the last entry saved (0/0/0 until then); the pay-bills loop
+  // sets it to the due date of the bill being paid.
+  int default_month = 0;
+  int default_day = 0;
+  int default_year = 0;
+  // The active account's number while the pay-bills loop drives the form;
+  // 0 otherwise.
+  int pay_mode = 0;
+};
+
+}  // namespace tw

@@ -1,0 +1,53 @@
+#pragma once
+// The steps of the entry program, shared by its files: drawing the form,
+// editing and checking it, and saving the entry.
+
+#include "Session.h"
+
+namespace tw::entry {
+
+// Field-layout tables of the entry screen.
+inline constexpr int kTypeTable = 3;
+inline constexpr int kFullFormTable = 4;
+inline constexpr int kShortFormTable = 5;
+
+// ----- The screen (EntryScreen.cpp).
+
+// Rows 4 to 13: the title, the three columns of the form with their empty
+// slots, and the rule below them.
+void DrawFormText(Session& s);
+void PrintDefaultDate(Session& s);
+bool BalanceBelowMinimum(const Session& s);
+// The balance, in the highlight colours when asked.
+void PrintBalance(Session& s, bool highlight);
+// The last check number plus 1, over the check-number slot.
+void PrintProposedCheckNumber(Session& s);
+// After a type other than a check: the slots that type does not use.
+void MarkNoCheckNumber(Session& s);
+void MarkRecurringBill(Session& s);
+// The next page of the purchase groups below the form.
+void ShowGroupList(Session& s);
+
+// ----- The forms (EntryForms.cpp).
+
+enum class FormEnd { kEscaped, kCancelled, kAccepted };
+
+struct FormResult {
+  FormEnd end;
+  char action = ' ';  // '1' or '2' when accepted
+};
+
+// Edits the full form (checks, cash purchases, withdrawals, bills) until it
+// passes its checks, is cancelled or left with Esc; on acceptance
+// CurrentEntry holds the entry.
+FormResult EditFullForm(Session& s, char type);
+// The same for deposits and interest.
+FormResult EditShortForm(Session& s, char type);
+
+// ----- Saving (EntrySave.cpp).
+
+// Appends CurrentEntry to the check file, or a bill to the unpaid-bills
+// file, and rewrites that file's header with the new balance.
+void SaveEntry(Session& s);
+
+}  // namespace tw::entry

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "checking/FindState.h"
 #include "console/Clock.h"
 #include "console/Console.h"
 #include "console/Printer.h"
@@ -76,6 +77,7 @@ struct Session {
   MenuTexts menu;
   NameListState name_list;
   ReportState report;
+  FindState find;  // the entry found for a change or delete
 
   Today today;  // also the due limit of the bills
   int bill_cursor = 1;

@@ -1,7 +1,9 @@
 #pragma once
-// The system date as "MM-DD-YYYY"; TALLYWIX_TODAY overrides it.
+// The system date as "MM-DD-YYYY"; TALLYWIX_TODAY overrides it when it is a
+// real date in that form (anything else is ignored and the real date used).
 
 #include <string>
+#include <utility>
 
 namespace tw {
 

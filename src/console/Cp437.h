@@ -1,6 +1,7 @@
 #pragma once
 // Code page 437, the PC's character set, to and from Unicode and UTF-8.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,6 +17,11 @@ int UnicodeToCp437(char32_t ch);
 
 std::string Cp437ToUtf8(std::string_view cp437);
 void AppendUtf8(std::string& out, char32_t ch);
+
+// Decodes the UTF-8 character at `pos` and moves `pos` past it. A malformed
+// sequence gives kBadUtf8 and moves `pos` past its first byte only.
+inline constexpr char32_t kBadUtf8 = 0xFFFFFFFF;
+char32_t DecodeUtf8(std::string_view utf8, std::size_t& pos);
 
 // Decodes UTF-8 into code-page-437 codes; characters without a code become
 // '?'. Malformed bytes are taken as single Latin-1 characters.

@@ -1,0 +1,32 @@
+#pragma once
+// The printer as the system's print spooler: a report is collected and sent
+// at its end to `lp` (or `lp -d QUEUE`) as one job.
+
+#include <string>
+
+#include "console/Printer.h"
+
+namespace tw {
+
+class LpPrinter : public Printer {
+ public:
+  explicit LpPrinter(std::string queue) : queue_(std::move(queue)) {}
+  // A report not ended yet is sent as it is (a failure then is lost).
+  ~LpPrinter() override;
+
+  void PrintLine(std::string_view cp437) override;
+  void FormFeed() override;
+  // Sends the collected report; an lp that cannot be started or fails raises
+  // 25 and the report is dropped (the error abandons it).
+  void EndReport() override;
+
+ private:
+  std::string queue_;
+  std::string job_;
+};
+
+// Runs lp with `text` on its standard input (its own output discarded, as
+// it would spoil the screen). Raises 25 unless lp exits with status 0.
+void SendToLp(const std::string& queue, const std::string& text);
+
+}  // namespace tw

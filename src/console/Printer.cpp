@@ -1,0 +1,42 @@
+#include "console/Printer.h"
+
+#include <stdexcept>
+
+#include "console/FilePrinter.h"
+#include "console/LpPrinter.h"
+
+namespace tw {
+namespace {
+
+constexpr std::string_view kFilePrefix = "file:";
+constexpr std::string_view kLpPrefix = "lp:";
+constexpr std::string_view kDefaultFile = "printer.txt";
+
+std::string Resolve(std::string_view path, const std::string& dir) {
+  if (path.starts_with('/') || dir.empty()) return std::string(path);
+  return dir + (dir.ends_with('/') ? "" : "/") + std::string(path);
+}
+
+}  // namespace
+
+std::unique_ptr<Printer> MakePrinter(const std::string& setting, const std::string& base_dir,
+                                     const std::string& default_dir) {
+  std::string_view text = setting;
+  if (text == "lp") return std::make_unique<LpPrinter>("");
+  if (text.starts_with(kLpPrefix)) {
+    return std::make_unique<LpPrinter>(std::string(text.substr(kLpPrefix.size())));
+  }
+  if (text.starts_with(kFilePrefix))
+    text.remove_prefix(kFilePrefix.size());
+  else if (!text.empty()) {
+    throw std::invalid_argument("TALLYWIX_PRINTER \"" + setting +
+                                "\" is none of file:PATH, lp, lp:QUEUE");
+  }
+  if (text.empty()) {
+    return std::make_unique<FilePrinter>(
+        Resolve(kDefaultFile, default_dir.empty() ? base_dir : default_dir));
+  }
+  return std::make_unique<FilePrinter>(Resolve(text, base_dir));
+}
+
+}  // namespace tw

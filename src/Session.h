@@ -15,6 +15,7 @@
 #include "console/ProgramStart.h"
 #include "forms/EditorState.h"
 #include "forms/FieldTable.h"
+#include "forms/NameListState.h"
 #include "records/DataFiles.h"
 
 namespace tw {
@@ -26,15 +27,6 @@ struct MenuTexts {
   std::array<std::string, 9> items;  // 1..8 (0 unused)
   std::string notice;
   int flip_toggle = 0;  // the page the next menu is drawn on
-};
-
-struct NameListState {
-  std::string heading;
-  std::string more_text;
-  int first_row = 15;
-  int last_row = 22;
-  int next_record = 3;
-  bool active = false;
 };
 
 struct ReportPeriod {

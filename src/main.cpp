@@ -17,7 +17,10 @@
 #include "console/HeadlessConsole.h"
 #include "console/HeadlessOutput.h"
 #include "console/KeyNotation.h"
+#if __has_include("console/TerminalConsole.h")
 #include "console/TerminalConsole.h"
+#define TALLYWIX_HAS_TERMINAL 1
+#endif
 #include "records/Disk.h"
 #include "records/Dump.h"
 #include "shell/Home.h"
@@ -138,25 +141,32 @@ int RunHeadlessProgram(Platform& platform, const fs::path& home, const Options& 
                                       std::string(std::getenv("TALLYWIX_MONO")) == "1");
   tw::QueueKeyScript(console, script);
   console.set_on_dump([&](const tw::HeadlessConsole& c) {
-    std::cout << tw::FormatShownPage(c.screen(), options.attrs) << std::flush;
+    tw::WriteShownPage(std::cout, c.screen(), options.attrs);
   });
   tw::Session session(console, *platform.printer, platform.clock, platform.program_start,
                       platform.disk, home.string());
   try {
     tw::RunProgram(session);
   } catch (const tw::KeysExhausted&) {
-    std::cout << tw::FormatShownPage(console.screen(), options.attrs) << std::flush;
+    tw::WriteShownPage(std::cout, console.screen(), options.attrs);
     return 3;
   }
   return 0;
 }
 
 int RunInteractive(Platform& platform, const fs::path& home) {
+#ifndef TALLYWIX_HAS_TERMINAL
+  (void)platform;
+  (void)home;
+  std::cerr << "tallywix: the terminal is not built yet\n";
+  return 2;
+#else
   tw::TerminalConsole console;
   tw::Session session(console, *platform.printer, platform.clock, platform.program_start,
                       platform.disk, home.string());
   tw::RunProgram(session);
   return 0;
+#endif
 }
 
 }  // namespace

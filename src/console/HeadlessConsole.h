@@ -23,13 +23,9 @@ class HeadlessConsole : public Console {
 
   // Runs `on_dump` instead of reading a key when the next entry is a dump
   // request (the {Dump} of the key notation).
-  void AddKeys(const std::vector<Key>& keys) {
-    keys_.insert(keys_.end(), keys.begin(), keys.end());
-  }
+  void AddKeys(const std::vector<Key>& keys) { keys_.insert(keys_.end(), keys.begin(), keys.end()); }
   void AddDump() { keys_.push_back(kDumpRequest); }
-  void set_on_dump(std::function<void(const HeadlessConsole&)> on_dump) {
-    on_dump_ = std::move(on_dump);
-  }
+  void set_on_dump(std::function<void(const HeadlessConsole&)> on_dump) { on_dump_ = std::move(on_dump); }
 
   Key ReadKey() override;
   void Present() override {}

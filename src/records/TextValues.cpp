@@ -1,6 +1,7 @@
 #include "records/TextValues.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "records/ErrorCode.h"
@@ -55,6 +56,7 @@ int RoundToInteger(double value) {
 }
 
 std::string CapitalOf(std::string_view text) {
+  if (text.empty()) return {};
   return std::string(1, static_cast<char>(static_cast<unsigned char>(text.front()) & 223));
 }
 

@@ -16,7 +16,7 @@ double NumericValue(std::string_view text);
 int RoundToInteger(double value);
 
 // The one-character text of the first character with bit 5 cleared:
-// lower-case letters become capitals. The text must not be empty.
+// lower-case letters become capitals. An empty text gives an empty text.
 std::string CapitalOf(std::string_view text);
 
 }  // namespace tw

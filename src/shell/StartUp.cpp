@@ -85,7 +85,7 @@ int AccountNumber(const std::string& text) {
 
 }  // namespace
 
-std::string ValidDataDrive(const Session& s, const std::string& candidate) {
+std::string ValidDataDrive(Session& s, const std::string& candidate) {
   if (candidate.size() != 2 || candidate[1] != ':') return {};
   char letter = candidate[0];
   if (letter < 'A' || letter > 'D' || !s.files.disk().HasDrive(letter)) return {};

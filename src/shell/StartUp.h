@@ -15,6 +15,6 @@ Destination StartUp(Session& s);
 
 // A data-drive candidate as DataDrive: "A:".."D:" when it is exactly one of
 // them and the letter has a directory; "" (the current drive) otherwise.
-std::string ValidDataDrive(const Session& s, const std::string& candidate);
+std::string ValidDataDrive(Session& s, const std::string& candidate);
 
 }  // namespace tw

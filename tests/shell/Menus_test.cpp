@@ -69,7 +69,9 @@ TEST(ExitScreen, YesEndsAnythingElseReturnsToMainMenu) {
     SkipBanner(sc);
     sc.Type(c.keys);
     EXPECT_EQ(sc.Run(), c.ends) << c.keys;
-    if (!c.ends) EXPECT_TRUE(sc.Shows("MAIN MENU")) << c.keys;
+    if (!c.ends) {
+      EXPECT_TRUE(sc.Shows("MAIN MENU")) << c.keys;
+    }
   }
 }
 
@@ -199,7 +201,7 @@ TEST(CheckingMenu, ShowsItemsAndRefusesOtherChoices) {
   sc.Type("1{Enter}8{Enter}");
   sc.Run();
   EXPECT_EQ(sc.Text(6, 29, 21), "CHECKING ACCOUNT MENU");
-  EXPECT_EQ(sc.Text(17, 29, 26), "7. Change active account");
+  EXPECT_EQ(sc.Text(17, 29, 24), "7. Change active account");
   EXPECT_EQ(sc.Text(25, 29, 28), kDataError);
 }
 

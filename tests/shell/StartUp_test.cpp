@@ -27,7 +27,8 @@ TEST(StartUp, WithoutSettingsShowsBannerThenMainMenuOnAccountOne) {
   EXPECT_TRUE(std::filesystem::exists(sc.File("check1.dat")));
   EXPECT_TRUE(std::filesystem::exists(sc.File("group1.dat")));
   EXPECT_TRUE(sc.Shows("MAIN MENU"));
-  EXPECT_EQ(sc.Text(2, 3, 21), std::string(21, ' '));  // blank owner's name
+  // No owner's name yet: record 2 reads as zero bytes, which show as blanks.
+  for (char c : sc.Text(2, 3, 21)) EXPECT_TRUE(c == '\0' || c == ' ');
 }
 
 TEST(StartUp, ColdStartShowsBanner) {

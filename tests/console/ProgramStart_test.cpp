@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "console/CompanionStart.h"
+#include "console/HeadlessConsole.h"
+#include "records/ErrorCode.h"
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ReleaseCountingConsole : public HeadlessConsole {
+ public:
+  void Release() override { ++releases; }
+  int releases = 0;
+};
+
+class CompanionTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("tw_companion_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "exe");
+    fs::create_directories(dir_ / "path");
+    const char* path = std::getenv("PATH");
+    saved_path_ = path ? path : "";
+    ::setenv("PATH", (dir_ / "path").c_str(), 1);
+  }
+  void TearDown() override {
+    ::setenv("PATH", saved_path_.c_str(), 1);
+    fs::remove_all(dir_);
+  }
+
+  // A stand-in companion that records TALLYWIX_HOME and its own name.
+  fs::path WriteProgram(const fs::path& path) {
+    std::ofstream script(path);
+    script << "#!/bin/sh\necho \"$0 home=$TALLYWIX_HOME\" > '" << (dir_ / "ran").string() << "'\n";
+    script.close();
+    fs::permissions(path, fs::perms::owner_all);
+    return path;
+  }
+
+  fs::path dir_;
+  std::string saved_path_;
+};
+
+TEST_F(CompanionTest, NotFoundRaises53BeforeReleasingTheConsole) {
+  std::ofstream(dir_ / "plain") << "not executable";
+  fs::create_directories(dir_ / "path" / "plot510");  // a directory is no program
+  for (const std::string& setting :
+       std::vector<std::string>{"", "plot510", "missing", (dir_ / "plain").string(), "./nothing"}) {
+    ReleaseCountingConsole console;
+    try {
+      ExecProgramStart(setting, (dir_ / "exe").string()).StartCompanion(console, "/home");
+      ADD_FAILURE() << "no error for \"" << setting << "\"";
+    } catch (const DeviceError& error) {
+      EXPECT_EQ(error.code(), err::kFileNotFound) << setting;
+    }
+    EXPECT_EQ(console.releases, 0) << setting;
+  }
+}
+
+TEST_F(CompanionTest, FindsTheSettingOrPlot510BesideTheExecutableThenOnPath) {
+  fs::path on_path = WriteProgram(dir_ / "path" / "plot510");
+  EXPECT_EQ(ExecProgramStart("", (dir_ / "exe").string()).FindCompanion(), on_path.string());
+  fs::path beside = WriteProgram(dir_ / "exe" / "plot510");
+  EXPECT_EQ(ExecProgramStart("", (dir_ / "exe").string()).FindCompanion(), beside.string());
+
+  fs::path named = WriteProgram(dir_ / "path" / "charts");
+  EXPECT_EQ(ExecProgramStart("charts", (dir_ / "exe").string()).FindCompanion(), named.string());
+  fs::path elsewhere = WriteProgram(dir_ / "other");
+  EXPECT_EQ(ExecProgramStart(elsewhere.string(), "").FindCompanion(), elsewhere.string());
+}
+
+TEST_F(CompanionTest, FoundProgramReplacesTheProcessWithTheHomeSet) {
+  fs::path program = WriteProgram(dir_ / "exe" / "plot510");
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ReleaseCountingConsole console;
+    try {
+      ExecProgramStart("", (dir_ / "exe").string()).StartCompanion(console, "/data/home");
+    } catch (...) {
+    }
+    ::_exit(99);  // only reached when exec did not happen
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  std::ifstream ran(dir_ / "ran");
+  std::stringstream text;
+  text << ran.rdbuf();
+  EXPECT_EQ(text.str(), program.string() + " home=/data/home\n");
+}
+
+}  // namespace
+}  // namespace tw

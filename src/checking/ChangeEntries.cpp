@@ -95,7 +95,7 @@ Checked TakeChangedEntry(Session& s) {
     return Refuse(s, kGroup);
   bool needs_group = entry.type == 'W' || entry.type == 'P' || entry.type == 'C';
   if (needs_group && entry.group_number == 0) {
-    ShowNameList(s, NameListKind::kGroups);
+    ShowNameList(s.console, s.files, s.name_list, NameKind::kGroups);
     return Refuse(s, kGroup);
   }
 

@@ -28,7 +28,8 @@ std::filesystem::path MakeTempDir() {
 }
 
 void WriteRecord(std::ofstream& out, const tw::EntryBytes& bytes) {
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 // Checks of 101.00 and up; only entry 1 is of the sought amount.
@@ -60,7 +61,8 @@ void BM_ScanByAmountBackwards(benchmark::State& state) {
   tw::SearchCriteria criteria;
   criteria.amount = kSoughtAmount;
   for (auto _ : state) {
-    int found = tw::ScanForEntry(files, 'C', criteria, tw::ScanRange(true, files.header.next_record));
+    int found =
+        tw::ScanForEntry(files, 'C', criteria, tw::ScanRange(true, files.header.next_record));
     if (found != 2) state.SkipWithError("the first entry was not found");
     benchmark::DoNotOptimize(found);
   }

@@ -16,9 +16,13 @@ constexpr int kChoiceTable = 34;
 constexpr int kNameTable = 35;
 
 // A number right-aligned in two positions.
-std::string TwoWide(int n) { return n < 10 ? " " + std::to_string(n) : std::to_string(n); }
+std::string TwoWide(int n) {
+  return n < 10 ? " " + std::to_string(n) : std::to_string(n);
+}
 
-std::string ShownName(const std::string& name) { return name.substr(0, kNameWidth); }
+std::string ShownName(const std::string& name) {
+  return name.substr(0, kNameWidth);
+}
 
 void PrintAccountList(Session& s) {
   for (int k = 1; k <= kAccounts; ++k) {
@@ -45,7 +49,9 @@ int ReadChoice(Session& s) {
   }
 }
 
-bool PageKey(const std::string& value) { return value == "-" || value == " " || value == "+"; }
+bool PageKey(const std::string& value) {
+  return value == "-" || value == " " || value == "+";
+}
 
 // The rename line of account k. A new name is kept in memory only; it
 // reaches account.tw when an account is next made active.

@@ -18,8 +18,7 @@ constexpr int kLastAccount = 10;
 constexpr int kFirstGroupRecord = 3;  // group 1 is record 3 of the names file
 
 void PrintChangeForm(Session& s) {
-  WriteAt(s, 6, 7,
-          "Record Type (Blank=Help?)    [ ]      Check Number             [    ]");
+  WriteAt(s, 6, 7, "Record Type (Blank=Help?)    [ ]      Check Number             [    ]");
   WriteAt(s, 7, 7, "Record Date  MM/DD/YY                 Tax Deductible              [ ]");
   WriteAt(s, 8, 7, "Dollar Amount       $[         ]      Purchase Group (0=Help?)   [  ]");
   WriteAt(s, 9, 7, "To:  [                         ]      Verified on Statement       [ ]");

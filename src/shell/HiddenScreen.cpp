@@ -37,10 +37,10 @@ void PrintFrom(TextScreen& screen, int col, std::string_view text) {
 void HiddenScreen(Session& s) {
   Flash(s);
   TextScreen& screen = s.screen();
-  const std::string fade_in{kLightShade, kLightShade, kMediumShade, kMediumShade, kDarkShade,
-                            kDarkShade};
-  const std::string fade_out{kDarkShade, kDarkShade, kMediumShade, kMediumShade, kLightShade,
-                             kLightShade};
+  const std::string fade_in{kLightShade,  kLightShade, kMediumShade,
+                            kMediumShade, kDarkShade,  kDarkShade};
+  const std::string fade_out{kDarkShade,   kDarkShade,  kMediumShade,
+                             kMediumShade, kLightShade, kLightShade};
   const std::string edge{kLightShade, kLightShade};
 
   screen.SetCursorVisible(false);

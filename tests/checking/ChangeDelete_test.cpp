@@ -9,7 +9,8 @@
 namespace tw::test {
 namespace {
 
-const std::string kDataError = "\xB0\xB0\xB1\xB1\xB2\xB2\xDB\xDB DATA ERROR \xDB\xDB\xB2\xB2\xB1\xB1\xB0\xB0";
+const std::string kDataError =
+    "\xB0\xB0\xB1\xB1\xB2\xB2\xDB\xDB DATA ERROR \xDB\xDB\xB2\xB2\xB1\xB1\xB0\xB0";
 
 // A check (entry 1), a deposit (entry 2) and a deleted check (entry 3);
 // balance 460 = 500 - 40.
@@ -209,8 +210,8 @@ TEST(ChangeEntries, EscOnTheChangeFormStartsOverWithoutSaving) {
 // Two bills: one of account 2 and one of account 3.
 void AddBills(Scenario& sc) {
   AddRegister(sc);
-  AddEntries(sc.File("unpaid.dat"), {MakeEntry('U', 2, 1, 85, 75, "Phone", 2),
-                                     MakeEntry('U', 2, 5, 85, 900, "Rent", 3)});
+  AddEntries(sc.File("unpaid.dat"),
+             {MakeEntry('U', 2, 1, 85, 75, "Phone", 2), MakeEntry('U', 2, 5, 85, 900, "Rent", 3)});
 }
 
 TEST(ChangeEntries, BillsRefuseOtherTypesAndAccountsOutsideOneToTen) {
@@ -270,8 +271,7 @@ TEST(DeleteEntries, AsksThenMarksTheEntryDeletedAndTakesOutItsEffect) {
       {"C1{Enter}y{Enter}", 1, 'Z', 500},  // a check is added back
       {"D2{Enter}Y{Enter}", 2, 'Z', 360},  // a deposit is taken off
       {"C3{Enter}y{Enter}", 3, 'Z', 460},  // already deleted: no effect
-      {"C1{Enter}n{Enter}", 1, 'C', 460},
-      {"C1{Enter}{Esc}", 1, 'C', 460},
+      {"C1{Enter}n{Enter}", 1, 'C', 460}, {"C1{Enter}{Esc}", 1, 'C', 460},
   };
   for (const Case& c : cases) {
     Scenario sc;

@@ -19,7 +19,9 @@ bool SoundedNotFound(const Scenario& sc) {
 }
 
 // The payee of the entry the change form shows.
-std::string ShownPayee(const Scenario& sc) { return sc.Text(9, 13, 25); }
+std::string ShownPayee(const Scenario& sc) {
+  return sc.Text(9, 13, 25);
+}
 
 std::string Payee(const std::string& name) {
   std::string padded = name;
@@ -42,7 +44,7 @@ void AddFiveEntries(Scenario& sc) {
 
 struct FindCase {
   const char* name;
-  const char* keys;  // typed on the find form of the change program
+  const char* keys;   // typed on the find form of the change program
   const char* payee;  // "" when nothing is found
 };
 
@@ -189,8 +191,8 @@ TEST(ScanRange, RunsOverTheEntriesInEitherDirection) {
     int next_record;
     std::vector<int> records;
   } cases[] = {
-      {false, 5, {2, 3, 4}}, {true, 5, {4, 3, 2}}, {false, 2, {}}, {true, 2, {}},
-      {false, 0, {}},        {true, 0, {}},  // a file never initialised
+      {false, 5, {2, 3, 4}}, {true, 5, {4, 3, 2}}, {false, 2, {}},
+      {true, 2, {}},         {false, 0, {}},       {true, 0, {}},  // a file never initialised
   };
   for (const Case& c : cases) {
     ScanOrder order = ScanRange(c.backwards, c.next_record);

@@ -1,9 +1,10 @@
 // The hidden screen: opened by code 223 in the entry-number slot of the
 // change program's find form only; after a key the search goes on.
 
+#include "shell/HiddenScreen.h"
+
 #include <gtest/gtest.h>
 
-#include "shell/HiddenScreen.h"
 #include "support/Scenario.h"
 
 namespace tw::test {

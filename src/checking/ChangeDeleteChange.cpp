@@ -1,3 +1,6 @@
+// The change program: the entry found is edited in the change form and
+// stored back in place.
+
 #include <string_view>
 
 #include "checking/ChangeDelete.h"

@@ -1,3 +1,5 @@
+// The delete program: the entry found is marked deleted in place.
+
 #include "checking/ChangeDelete.h"
 #include "checking/FindEntry.h"
 #include "records/TextValues.h"

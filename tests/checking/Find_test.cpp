@@ -185,6 +185,19 @@ TEST(FindEntry, BillsOfEveryAccountAreFoundInTheUnpaidFile) {
   }
 }
 
+TEST(FindEntry, NumberTooLargeIsTheOverflowErrorAndChangesNothing) {
+  Scenario sc;
+  AddFiveEntries(sc);
+  std::vector<std::uint8_t> before = sc.Bytes("check1.dat");
+  std::string message;
+  sc.console.set_on_dump([&](const HeadlessConsole&) { message = sc.Text(9, 25, 35); });
+  sc.Type("3{Enter}C{Tab}9E99{Enter}{Dump} ");
+  sc.Run(Destination::kCheckingMenu);
+  EXPECT_EQ(message, "Error  6  has occurred in line 3303");
+  EXPECT_TRUE(sc.Shows("MAIN MENU"));
+  EXPECT_EQ(sc.Bytes("check1.dat"), before);
+}
+
 TEST(ScanRange, RunsOverTheEntriesInEitherDirection) {
   struct Case {
     bool backwards;

@@ -5,9 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,12 +13,9 @@
 #include "Session.h"
 #include "console/CompanionStart.h"
 #include "console/HeadlessConsole.h"
-#include "console/HeadlessOutput.h"
+#include "console/HeadlessRun.h"
 #include "console/KeyNotation.h"
-#if __has_include("console/TerminalConsole.h")
 #include "console/TerminalConsole.h"
-#define TALLYWIX_HAS_TERMINAL 1
-#endif
 #include "records/Disk.h"
 #include "records/Dump.h"
 #include "shell/Home.h"
@@ -90,33 +85,14 @@ std::optional<int> ParseOptions(const std::vector<std::string>& args, Options& o
   return std::nullopt;
 }
 
-std::optional<std::string> ReadKeyFile(const std::string& name) {
-  if (name == "-")
-    return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-  std::ifstream in(name, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-fs::path ExecutableDir(const char* argv0) {
-  std::error_code ec;
-  fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) self = fs::absolute(argv0, ec);
-  return self.parent_path();
-}
-
 // The services of one run, shared by both consoles.
 struct Platform {
   Platform(const fs::path& home, const fs::path& start_dir, const fs::path& exe_dir)
       : disk(tw::Drives::FromEnvironment(home, start_dir)),
         clock(Env("TALLYWIX_TODAY").value_or("")),
-        printer(tw::MakePrinter(PrinterSetting(home), start_dir.string())),
+        printer(tw::MakePrinter(Env("TALLYWIX_PRINTER").value_or(""), start_dir.string(),
+                                home.string())),
         program_start(Env("TALLYWIX_COMPANION").value_or(""), exe_dir.string()) {}
-
-  static std::string PrinterSetting(const fs::path& home) {
-    std::string setting = Env("TALLYWIX_PRINTER").value_or("");
-    return setting.empty() ? "file:" + (home / "printer.txt").string() : setting;
-  }
 
   tw::Disk disk;
   tw::Clock clock;
@@ -125,48 +101,34 @@ struct Platform {
 };
 
 int RunHeadlessProgram(Platform& platform, const fs::path& home, const Options& options) {
-  std::optional<std::string> text = ReadKeyFile(*options.keys_file);
-  if (!text) {
-    std::cerr << "tallywix: cannot read the key file " << *options.keys_file << "\n";
-    return 2;
-  }
-  tw::KeyScript script;
+  std::string keys;
   try {
-    script = tw::ParseKeyNotation(*text);
+    keys = tw::ReadKeyFile(*options.keys_file);
   } catch (const tw::UsageError& e) {
-    std::cerr << "tallywix: " << *options.keys_file << ": " << e.what() << "\n";
-    return 2;
+    std::cerr << "tallywix: " << e.what() << "\n";
+    return tw::exit_status::kUsage;
   }
-  tw::HeadlessConsole console({}, std::getenv("TALLYWIX_MONO") &&
-                                      std::string(std::getenv("TALLYWIX_MONO")) == "1");
-  tw::QueueKeyScript(console, script);
-  console.set_on_dump([&](const tw::HeadlessConsole& c) {
-    tw::WriteShownPage(std::cout, c.screen(), options.attrs);
-  });
-  tw::Session session(console, *platform.printer, platform.clock, platform.program_start,
-                      platform.disk, home.string());
-  try {
+  const char* mono = std::getenv("TALLYWIX_MONO");
+  tw::HeadlessOptions headless{options.attrs, mono != nullptr && std::string(mono) == "1"};
+  return tw::RunHeadless(keys, headless, std::cout, std::cerr, [&](tw::HeadlessConsole& console) {
+    tw::Session session(console, *platform.printer, platform.clock, platform.program_start,
+                        platform.disk, home.string());
     tw::RunProgram(session);
-  } catch (const tw::KeysExhausted&) {
-    tw::WriteShownPage(std::cout, console.screen(), options.attrs);
-    return 3;
-  }
-  return 0;
+  });
 }
 
 int RunInteractive(Platform& platform, const fs::path& home) {
-#ifndef TALLYWIX_HAS_TERMINAL
-  (void)platform;
-  (void)home;
-  std::cerr << "tallywix: the terminal is not built yet\n";
-  return 2;
-#else
-  tw::TerminalConsole console;
-  tw::Session session(console, *platform.printer, platform.clock, platform.program_start,
+  std::unique_ptr<tw::TerminalConsole> console;
+  try {
+    console = std::make_unique<tw::TerminalConsole>();
+  } catch (const std::runtime_error& e) {
+    std::cerr << "tallywix: " << e.what() << "\n";
+    return 2;
+  }
+  tw::Session session(*console, *platform.printer, platform.clock, platform.program_start,
                       platform.disk, home.string());
   tw::RunProgram(session);
   return 0;
-#endif
 }
 
 }  // namespace
@@ -189,13 +151,19 @@ int main(int argc, char** argv) {
     return 2;
   }
   // Relative drive and printer paths were resolved against start_dir.
-  Platform platform(home.path, start_dir, ExecutableDir(argv[0]));
+  std::unique_ptr<Platform> platform;
+  try {
+    platform = std::make_unique<Platform>(home.path, start_dir, tw::ExecutableDir(argv[0]));
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "tallywix: " << e.what() << "\n";
+    return 2;
+  }
   if (chdir(home.path.c_str()) != 0) {
     std::cerr << "tallywix: cannot change into " << home.path << "\n";
     return 2;
   }
   setenv("TALLYWIX_HOME", home.path.c_str(), 1);
 
-  if (options.keys_file) return RunHeadlessProgram(platform, home.path, options);
-  return RunInteractive(platform, home.path);
+  if (options.keys_file) return RunHeadlessProgram(*platform, home.path, options);
+  return RunInteractive(*platform, home.path);
 }

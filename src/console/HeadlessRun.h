@@ -26,7 +26,7 @@ struct HeadlessOptions {
 // {Dump} writes the shown page to `out`; keys running out while the program
 // waits write the shown page and give 3; `body` returning gives 0 with
 // nothing more written; a mistake in the keys (or a UsageError out of
-// `body`) is written to `err` and gives 2.
+// `body`) is written to `err` and gives 2. Other exceptions pass through.
 int RunHeadless(std::string_view key_text, const HeadlessOptions& options, std::ostream& out,
                 std::ostream& err, const std::function<void(HeadlessConsole&)>& body);
 

@@ -26,12 +26,11 @@ std::unique_ptr<Printer> MakePrinter(const std::string& setting, const std::stri
   if (text.starts_with(kLpPrefix)) {
     return std::make_unique<LpPrinter>(std::string(text.substr(kLpPrefix.size())));
   }
-  if (text.starts_with(kFilePrefix))
-    text.remove_prefix(kFilePrefix.size());
-  else if (!text.empty()) {
+  if (!text.empty() && !text.starts_with(kFilePrefix)) {
     throw std::invalid_argument("TALLYWIX_PRINTER \"" + setting +
                                 "\" is none of file:PATH, lp, lp:QUEUE");
   }
+  if (!text.empty()) text.remove_prefix(kFilePrefix.size());
   if (text.empty()) {
     return std::make_unique<FilePrinter>(
         Resolve(kDefaultFile, default_dir.empty() ? base_dir : default_dir));

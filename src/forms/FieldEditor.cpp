@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/Glyphs.h"
 #include "records/ErrorCode.h"
 #include "records/TextValues.h"
 
@@ -13,11 +14,6 @@ namespace {
 constexpr int kMessageRow = 25;
 constexpr int kMessageCol = 29;
 constexpr int kMessageWidth = 30;
-
-constexpr std::uint8_t kLightShade = 176;
-constexpr std::uint8_t kMediumShade = 177;
-constexpr std::uint8_t kDarkShade = 178;
-constexpr std::uint8_t kFullBlock = 219;
 
 // Beeps refusing a move past either end of the form: hertz and clock ticks.
 constexpr int kUpBeepHz = 100, kUpBeepTicks = 2;
@@ -58,10 +54,9 @@ class EditPass {
   }
 
   void ShowErrorNotice() {
-    const std::string shades = {static_cast<char>(kLightShade),  static_cast<char>(kLightShade),
-                                static_cast<char>(kMediumShade), static_cast<char>(kMediumShade),
-                                static_cast<char>(kDarkShade),   static_cast<char>(kDarkShade),
-                                static_cast<char>(kFullBlock),   static_cast<char>(kFullBlock)};
+    using namespace glyph;
+    const std::string shades = {kLightShade, kLightShade, kMediumShade, kMediumShade,
+                                kDarkShade,  kDarkShade,  kFullBlock,   kFullBlock};
     screen_.Locate(kMessageRow, kMessageCol);
     screen_.Write(shades + " DATA ERROR " + std::string(shades.rbegin(), shades.rend()));
   }

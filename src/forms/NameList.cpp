@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/Glyphs.h"
 #include "reports/FormatTemplate.h"
 
 namespace tw {
@@ -15,7 +16,6 @@ constexpr int kListWidth = 77;
 constexpr int kMoreRow = 23;
 constexpr int kMoreCol = 3;
 constexpr int kNamesPerRow = 3;
-constexpr char kBlackSquare = static_cast<char>(254);
 
 }  // namespace
 
@@ -39,7 +39,7 @@ void ContinueNameList(Console& console, NameListState& list, int next_name_recor
   }
   if (list.next_record >= next_name_record) {
     list.active = false;
-    const std::string squares(6, kBlackSquare);
+    const std::string squares(6, glyph::kSmallSquare);
     screen.Locate(list.first_row - 1, kHeadingCol);
     screen.Write(squares + " COMPLETE " + squares);
     return;

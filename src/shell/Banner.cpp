@@ -7,20 +7,7 @@
 namespace tw {
 namespace {
 
-// Box-drawing characters of code page 437.
-constexpr char kSingleHorizontal = static_cast<char>(196);
-constexpr char kSingleVertical = static_cast<char>(179);
-constexpr char kSingleUpRight = static_cast<char>(192);    // └
-constexpr char kSingleDownLeft = static_cast<char>(191);   // ┐
-constexpr char kSingleDownRight = static_cast<char>(218);  // ┌
-constexpr char kSingleUpLeft = static_cast<char>(217);     // ┘
-constexpr char kSingleTeeDown = static_cast<char>(194);    // ┬
-constexpr char kSingleTeeUp = static_cast<char>(193);      // ┴
-constexpr char kDoubleDownSingleRight = static_cast<char>(213);  // ╒
-constexpr char kDoubleDownSingleLeft = static_cast<char>(184);   // ╕
-constexpr char kDoubleUpSingleTee = static_cast<char>(207);      // ╧
-constexpr char kSingleDownDoubleTee = static_cast<char>(210);    // ╥
-constexpr char kSingleUpDoubleTee = static_cast<char>(208);      // ╨
+using namespace glyph;
 
 std::string Repeat(char c, int n) { return std::string(n, c); }
 

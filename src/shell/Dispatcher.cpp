@@ -4,6 +4,7 @@
 #include "shell/ErrorHandler.h"
 #include "shell/Menus.h"
 #include "shell/StartUp.h"
+#include "utilities/Utilities.h"
 
 namespace tw {
 
@@ -25,8 +26,8 @@ Destination Run(Session& s, Destination to) {
     case Destination::kDeleteEntries: return DeleteEntries(s);
     case Destination::kChangeActiveAccount: return ChangeActiveAccount(s);
     case Destination::kReportsMenu:
-    case Destination::kInvestMenu:
-    case Destination::kUtilitiesMenu: return Destination::kMainMenu;
+    case Destination::kInvestMenu: return Destination::kMainMenu;
+    case Destination::kUtilitiesMenu: return UtilitiesMenu(s);
     case Destination::kEnd: return Destination::kEnd;
   }
   return Destination::kMainMenu;

@@ -7,6 +7,8 @@
 
 namespace tw {
 
+using namespace glyph;
+
 void WriteAt(Session& s, int row, int col, std::string_view text) {
   s.screen().Locate(row, col);
   s.screen().Write(text);

@@ -2,17 +2,9 @@
 // The frame every screen sits in, and the menu routine.
 
 #include "Session.h"
+#include "console/Glyphs.h"
 
 namespace tw {
-
-// Code-page-437 characters of the frame.
-inline constexpr char kDoubleTopLeft = static_cast<char>(201);
-inline constexpr char kDoubleTopRight = static_cast<char>(187);
-inline constexpr char kDoubleBottomLeft = static_cast<char>(200);
-inline constexpr char kDoubleBottomRight = static_cast<char>(188);
-inline constexpr char kDoubleHorizontal = static_cast<char>(205);
-inline constexpr char kDoubleVertical = static_cast<char>(186);
-inline constexpr char kSmallSquare = static_cast<char>(254);
 
 // Clears the screen, draws the frame with FrameLabel, the title, today's date
 // and the drive, and resets the report page history and the name list.

@@ -24,6 +24,7 @@ Destination MainMenu(Session& s) {
     const std::string& choice = s.value(1);
     if (choice == kEscMark || choice == "6") return Destination::kExit;
     if (choice == "1") return Destination::kCheckingMenu;
+    if (choice == "3") return Destination::kUtilitiesMenu;
     if (choice == "4") return HandOverToCompanion(s);
     if (choice == "5") return ChangeDataDrive(s);
     if (choice == "e") return ErrorTest(s);

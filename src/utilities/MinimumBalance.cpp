@@ -1,0 +1,49 @@
+#include <cstdint>
+#include <string>
+
+#include "records/TextValues.h"
+#include "shell/Editing.h"
+#include "shell/ErrorHandler.h"
+#include "shell/Frame.h"
+#include "utilities/Utilities.h"
+
+namespace tw {
+
+namespace place {
+inline constexpr Place kMinimumBalanceFiles{6311};
+inline constexpr Place kWriteMinimumBalance{6312};
+}  // namespace place
+
+namespace {
+
+// The setting is whole dollars, 0 to 9999, as the four-column slot shows.
+constexpr int kHighestSetting = 9999;
+
+}  // namespace
+
+// The setting belongs to the active account and lives in its check file's
+// header. OpenAccountFiles reads that header whole, last check number
+// included, so writing it back changes nothing but the setting.
+Destination SetMinimumBalance(Session& s) {
+  s.menu.frame_label = s.account_name;
+  Attempt(s, place::kMinimumBalanceFiles, [&] { s.files.OpenAccountFiles(); });
+  DrawFrame(s);
+  WriteAt(s, 12, 29, "Present Setting:  $[    ]");
+  WriteAt(s, 14, 29, "(Note: Use dollars & no cents)");
+  const std::string present = PrintedNumber(s.files.header.minimum_balance);
+  WriteAt(s, 12, 49, present.substr(present.size() > 4 ? present.size() - 4 : 0));
+
+  for (;;) {
+    EditForm(s, 26);
+    if (Escaped(s)) return Destination::kUtilitiesMenu;
+    // A negative amount, or one beyond the slot, is offered again without a
+    // word; testing before rounding keeps a huge number from overflowing.
+    const double typed = NumericValue(s.value(1));
+    if (typed <= -0.5 || typed >= kHighestSetting + 0.5) continue;
+    s.files.header.minimum_balance = static_cast<std::int16_t>(RoundToInteger(typed));
+    Attempt(s, place::kWriteMinimumBalance, [&] { s.files.WriteHeader(); });
+    return Destination::kUtilitiesMenu;
+  }
+}
+
+}  // namespace tw

@@ -1,0 +1,190 @@
+// One editor for both name tables: the investment account names and the
+// active account's purchase groups. Names are added at the end of the file,
+// changed in place, and deleted by writing "DELETED" over them, so a number
+// once given keeps meaning the same account or group.
+
+#include <string>
+
+#include "forms/NameList.h"
+#include "records/ErrorCode.h"
+#include "records/TextValues.h"
+#include "shell/Editing.h"
+#include "shell/ErrorHandler.h"
+#include "shell/Frame.h"
+#include "utilities/Utilities.h"
+
+namespace tw {
+
+namespace place {
+inline constexpr Place kInvestNameFiles{6201};
+inline constexpr Place kGroupNameFiles{6202};
+inline constexpr Place kAddName{6211};
+inline constexpr Place kAddNameCount{6212};
+inline constexpr Place kReadChangedName{6221};
+inline constexpr Place kWriteChangedName{6222};
+inline constexpr Place kReadDeletedName{6231};
+inline constexpr Place kWriteDeletedName{6232};
+inline constexpr Place kListNames{6241};
+}  // namespace place
+
+namespace {
+
+constexpr int kFirstNameRecord = 3;
+// NextNameRecord of a table holding 99 names, the most it may hold.
+constexpr int kFullTable = 102;
+constexpr int kNoticeRow = 9;
+constexpr int kNoticeCol = 57;
+constexpr int kNoticeWidth = 11;
+
+struct NameLabels {
+  std::string number;  // 17 columns for both tables
+  std::string name;    // 14 columns for both tables
+};
+
+// The menu's items are drawn over the same rows the functions use.
+void BlankMenuArea(Session& s) {
+  for (int row = 8; row <= 23; ++row) WriteAt(s, row, 24, std::string(50, ' '));
+}
+
+void AddName(Session& s, const NameLabels& labels) {
+  DataFiles& files = s.files;
+  BlankMenuArea(s);
+  WriteAt(s, 9, 25, labels.number + PrintedNumber(files.next_name_record - 2));
+  WriteAt(s, 11, 25, "Enter " + labels.name + " [" + std::string(20, ' ') + "]");
+  WriteAt(s, 13, 25, "Press Esc to cancel,");
+  WriteAt(s, 14, 25, "Press Enter to save");
+  EditForm(s, 20);
+  if (Escaped(s) || files.next_name_record >= kFullTable) return;
+
+  const std::string name = s.value(1);
+  if (Attempt(s, place::kAddName, [&] {
+        // A names file never started has no place for names: writing would
+        // go over its first records.
+        if (files.next_name_record < kFirstNameRecord) RaiseError(err::kBadRecordNumber);
+        files.WriteName(files.next_name_record, name);
+      }) == StepResult::kSkipped)
+    return;
+  ++files.next_name_record;
+  Attempt(s, place::kAddNameCount, [&] { files.WriteNextNameRecord(); });
+}
+
+void EraseNotice(Session& s) {
+  WriteAt(s, kNoticeRow, kNoticeCol, std::string(kNoticeWidth, ' '));
+  WriteAt(s, kNoticeRow + 1, kNoticeCol, std::string(kNoticeWidth, ' '));
+}
+
+// Asks at `col` of row 9 for the number of a name, over `table`, until it
+// names one; returns its record, or 0 when the user leaves (Esc, 0, blank).
+int AskForNameRecord(Session& s, const NameLabels& labels, int col, int table) {
+  for (;;) {
+    WriteAt(s, kNoticeRow, col, "Enter " + labels.number + "[  ]");
+    EditForm(s, table);
+    if (Escaped(s)) return 0;
+    int record = RoundToInteger(NumericValue(s.value(1)) + 2);
+    if (record < kFirstNameRecord) return 0;
+    if (record < s.files.next_name_record) return record;
+    WriteAt(s, kNoticeRow, kNoticeCol, "NONEXISTENT");
+  }
+}
+
+void ChangeName(Session& s, const NameLabels& labels) {
+  DataFiles& files = s.files;
+  BlankMenuArea(s);
+  int record = AskForNameRecord(s, labels, 29, 23);
+  if (record == 0) return;
+  std::string name;
+  Attempt(s, place::kReadChangedName, [&] { name = files.ReadName(record); });
+  EraseNotice(s);
+  WriteAt(s, 12, 20, labels.name + "  [" + name + "]");
+  WriteAt(s, 15, 20, "Enter new name or leave unchanged, then press ENTER");
+  EditForm(s, 24);
+  if (Escaped(s)) return;
+  const std::string changed = s.value(1);
+  Attempt(s, place::kWriteChangedName, [&] { files.WriteName(record, changed); });
+}
+
+void DeleteName(Session& s, const NameLabels& labels) {
+  DataFiles& files = s.files;
+  BlankMenuArea(s);
+  int record = AskForNameRecord(s, labels, 25, 21);
+  if (record == 0) return;
+  std::string name;
+  Attempt(s, place::kReadDeletedName, [&] { name = files.ReadName(record); });
+  EraseNotice(s);
+  WriteAt(s, 11, 25, labels.name + "  " + name);
+  WriteAt(s, 15, 25, "[ ] Delete this " + labels.name + " (Y or N)");
+  EditForm(s, 22);
+  if (CapitalOf(s.value(1)) != "Y") return;
+  Attempt(s, place::kWriteDeletedName, [&] { files.WriteName(record, "DELETED"); });
+}
+
+// Pages through the names, 51 to a page, until Esc; after the last page
+// the next key starts again from the first name.
+void DisplayNames(Session& s) {
+  constexpr std::string_view kMoreText = "Press PgDn for more, Esc to return to menu";
+  DrawFrame(s);
+  NameListState& list = s.name_list;
+  list.first_row = 6;
+  list.last_row = 22;
+  list.more_text = kMoreText;
+  for (;;) {
+    Attempt(s, place::kListNames, [&] { ContinueNameList(s.console, s.files, list); });
+    WriteAt(s, 23, 3, kMoreText);
+    EditForm(s, 25);
+    if (Escaped(s)) return;
+  }
+}
+
+// Runs the function chosen on the names menu; false for a choice the menu
+// does not offer.
+bool RunNameFunction(Session& s, const NameLabels& labels, const std::string& choice) {
+  if (choice == "1") {
+    AddName(s, labels);
+  } else if (choice == "2") {
+    ChangeName(s, labels);
+  } else if (choice == "3") {
+    DeleteName(s, labels);
+  } else if (choice == "4") {
+    DisplayNames(s);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+Destination NamesMenu(Session& s, const NameLabels& labels) {
+  for (;;) {
+    MenuTexts& menu = s.menu;
+    menu.prompt = kChooseFunction;
+    menu.items[1] = "1. Add new name";
+    menu.items[2] = "2. Change name";
+    menu.items[3] = "3. Delete name";
+    menu.items[4] = "4. Display names";
+    ShowMenu(s);
+    for (;;) {
+      if (Escaped(s)) return Destination::kUtilitiesMenu;
+      if (RunNameFunction(s, labels, s.value(1))) break;
+      ReEditForm(s);
+    }
+  }
+}
+
+}  // namespace
+
+Destination EditInvestNames(Session& s) {
+  Attempt(s, place::kInvestNameFiles, [&] { s.files.OpenInvestFiles(); });
+  s.menu.frame_label = s.owner_name;
+  s.menu.title = "INVESTMENT ACCOUNTS PROGRAM  ";
+  SetNameListKind(s.name_list, NameKind::kAccounts);
+  return NamesMenu(s, {"Account Number:  ", "Account Name: "});
+}
+
+Destination EditGroupNames(Session& s) {
+  Attempt(s, place::kGroupNameFiles, [&] { s.files.OpenAccountFiles(); });
+  s.menu.frame_label = s.account_name;
+  s.menu.title = "PURCHASE GROUPS PROGRAM";
+  SetNameListKind(s.name_list, NameKind::kGroups);
+  return NamesMenu(s, {"Purchase Group:  ", "Group Name:   "});
+}
+
+}  // namespace tw

@@ -2,13 +2,15 @@
 
 #include <string>
 
+#include "console/Glyphs.h"
+
 namespace tw {
 namespace {
 
-inline constexpr char kLightShade = static_cast<char>(176);
-inline constexpr char kMediumShade = static_cast<char>(177);
-inline constexpr char kDarkShade = static_cast<char>(178);
-inline constexpr char kFullBlock = static_cast<char>(219);
+using glyph::kDarkShade;
+using glyph::kFullBlock;
+using glyph::kLightShade;
+using glyph::kMediumShade;
 
 constexpr int kFlashes = 5;
 constexpr int kPatternLines = 20;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "checking/EntryState.h"
+#include "checking/FindState.h"
 #include "console/Clock.h"
 #include "console/Console.h"
 #include "console/Printer.h"
@@ -70,6 +71,7 @@ struct Session {
   NameListState name_list;
   ReportState report;
   EntryState entry;  // the transaction entry program
+  FindState find;    // the entry found for a change or delete
 
   Today today;  // also the due limit of the bills
   int bill_cursor = 1;

@@ -43,8 +43,12 @@ Destination CheckingMenu(Session& s) {
   menu.frame_label = s.account_name;
   ShowMenu(s);
   for (;;) {
-    if (s.value(1) == kEscMark) return Destination::kMainMenu;
-    if (s.value(1) == "1") return TransactionEntry(s);
+    const std::string& choice = s.value(1);
+    if (choice == kEscMark) return Destination::kMainMenu;
+    if (choice == "1") return TransactionEntry(s);
+    if (choice == "3") return Destination::kChangeEntries;
+    if (choice == "4") return Destination::kDeleteEntries;
+    if (choice == "7") return Destination::kChangeActiveAccount;
     ReEditForm(s);
   }
 }

@@ -1,3 +1,5 @@
+#include "checking/ActiveAccount.h"
+#include "checking/ChangeDelete.h"
 #include "records/ErrorCode.h"
 #include "shell/ErrorHandler.h"
 #include "shell/Menus.h"
@@ -20,6 +22,9 @@ Destination Run(Session& s, Destination to) {
     case Destination::kMainMenu: return MainMenu(s);
     case Destination::kExit: return ConfirmExit(s);
     case Destination::kCheckingMenu: return CheckingMenu(s);
+    case Destination::kChangeEntries: return ChangeEntries(s);
+    case Destination::kDeleteEntries: return DeleteEntries(s);
+    case Destination::kChangeActiveAccount: return ChangeActiveAccount(s);
     case Destination::kReportsMenu:
     case Destination::kInvestMenu: return Destination::kMainMenu;
     case Destination::kUtilitiesMenu: return UtilitiesMenu(s);

@@ -10,6 +10,9 @@ enum class Destination {
   kBanner,
   kMainMenu,
   kCheckingMenu,
+  kChangeEntries,        // the checking change program, from its start
+  kDeleteEntries,        // the checking delete program, from its start
+  kChangeActiveAccount,
   kReportsMenu,
   kInvestMenu,
   kUtilitiesMenu,

@@ -1,0 +1,162 @@
+// The change program: the entry found is edited in the change form and
+// stored back in place.
+
+#include <string_view>
+
+#include "checking/ChangeDelete.h"
+#include "checking/FindEntry.h"
+#include "forms/NameList.h"
+#include "records/TextValues.h"
+#include "shell/Editing.h"
+#include "shell/ErrorHandler.h"
+#include "shell/Frame.h"
+
+namespace tw {
+
+namespace place {
+inline constexpr Place kChangeNumbers{3401};
+inline constexpr Place kChangeWrite{3402};
+inline constexpr Place kChangeNewEffect{3403};
+inline constexpr Place kChangeOldEffect{3404};
+inline constexpr Place kChangeReopen{3405};
+}  // namespace place
+
+namespace {
+
+// Slots of the change form, in editing order.
+enum ChangeField {
+  kType = 1,
+  kMonth,
+  kDay,
+  kYear,
+  kAmount,
+  kRemarks,
+  kCheckNumber,
+  kTaxFlag,
+  kGroup,
+  kVerified
+};
+constexpr int kChangeTable = 6;
+
+constexpr std::string_view kCheckFileTypes = "CWPDIZ";
+
+void ShowTypeList(Session& s) {
+  TextScreen& screen = s.screen();
+  screen.SetCursorVisible(false);
+  for (int row = 14; row <= 23; ++row) WriteAt(s, row, 2, std::string(77, ' '));
+  WriteAt(s, 14, 32, "TRANSACTION TYPES");
+  WriteAt(s, 15, 31, "[C] CHECK");
+  WriteAt(s, 16, 31, "[D] DEPOSIT");
+  WriteAt(s, 17, 31, "[I] INTEREST");
+  WriteAt(s, 18, 31, "[P] CASH PURCHASE");
+  WriteAt(s, 19, 31, "[W] WITHDRAWAL");
+  WriteAt(s, 20, 31, "[Z] DELETE RECORD");
+  WriteAt(s, 21, 22, "No record may be changed to or from a [U]");
+}
+
+bool TypeAllowed(const Session& s, char type) {
+  if (s.find.type_filter == 'U') return type == 'U';
+  return kCheckFileTypes.find(type) != std::string_view::npos;
+}
+
+char TaxFlagFor(char type, char answer) {
+  if (type == 'D' || type == 'I' || type == 'Z') return 'N';
+  if (answer == 'Y') return 'Y';
+  if (answer == 'M' && type == 'U') return 'M';
+  return 'N';
+}
+
+enum class Checked { kValid, kReEdited };
+
+// Re-edits the form from `field` with the error notice.
+Checked Refuse(Session& s, int field) {
+  ReEditField(s, field);
+  return Checked::kReEdited;
+}
+
+// Takes the form's slots into CurrentEntry, in the order the checks run;
+// the first bad slot is re-edited.
+Checked TakeChangedEntry(Session& s) {
+  EntryRecord& entry = s.files.current_entry;
+  entry.type = CapitalOf(s.value(kType))[0];
+  if (!TypeAllowed(s, entry.type)) return Refuse(s, kType);
+
+  if (!CheckDateFields(s, kMonth, kDay, kYear)) return Checked::kReEdited;
+  entry.month = static_cast<std::int16_t>(SlotInteger(s, place::kChangeNumbers, kMonth));
+  entry.day = static_cast<std::int16_t>(SlotInteger(s, place::kChangeNumbers, kDay));
+  entry.year = static_cast<std::int16_t>(SlotInteger(s, place::kChangeNumbers, kYear));
+
+  entry.amount = NumericValue(s.value(kAmount));
+  if (entry.amount <= 0) return Refuse(s, kAmount);
+
+  entry.check_number =
+      static_cast<std::int16_t>(SlotInteger(s, place::kChangeNumbers, kCheckNumber));
+  if (entry.type == 'C' && entry.check_number <= 0) return Refuse(s, kCheckNumber);
+
+  entry.group_number = static_cast<std::int16_t>(SlotInteger(s, place::kChangeNumbers, kGroup));
+  if (entry.group_number < s.find.group_low || entry.group_number > s.find.group_high)
+    return Refuse(s, kGroup);
+  bool needs_group = entry.type == 'W' || entry.type == 'P' || entry.type == 'C';
+  if (needs_group && entry.group_number == 0) {
+    ShowNameList(s.console, s.files, s.name_list, NameKind::kGroups);
+    return Refuse(s, kGroup);
+  }
+
+  entry.tax_flag = TaxFlagFor(entry.type, CapitalOf(s.value(kTaxFlag))[0]);
+  entry.verified_flag = CapitalOf(s.value(kVerified)) == "Y" ? 'Y' : 'N';
+  entry.remarks = s.value(kRemarks);
+  if (entry.type == 'P') {
+    entry.verified_flag = 'Y';
+    entry.check_number = 0;
+  }
+  return Checked::kValid;
+}
+
+// Edits the change form until it holds a valid entry (true) or the user
+// leaves it with Esc (false).
+bool EditChangedEntry(Session& s) {
+  EditForm(s, kChangeTable);
+  for (;;) {
+    if (Escaped(s)) return false;
+    if (s.value(kType) == " ") {
+      ShowTypeList(s);
+      EditForm(s, kChangeTable);
+      continue;
+    }
+    if (TakeChangedEntry(s) == Checked::kValid) return true;
+  }
+}
+
+// Stores the entry back in place; the balance gets the new effect and loses
+// the old one, and the header is written after each.
+void SaveChangedEntry(Session& s) {
+  DataFiles& files = s.files;
+  Attempt(s, place::kChangeWrite, [&] { files.WriteEntry(s.find.found_record); });
+  Attempt(s, place::kChangeNewEffect, [&] { files.ApplyToBalance(); });
+  files.current_entry.type = s.find.stored_type;
+  files.current_entry.amount = -s.find.stored_amount;
+  Attempt(s, place::kChangeOldEffect, [&] { files.ApplyToBalance(); });
+}
+
+}  // namespace
+
+Destination ChangeEntries(Session& s) {
+  for (;;) {
+    s.menu.frame_label = s.account_name;
+    DrawFrame(s);
+    s.find.caller_title = "CHECKING ACCOUNT TRANSACTION CHANGE PROGRAM";
+    WriteAt(s, 4, 20, s.find.caller_title);
+    s.find.caller_is_change = true;
+
+    FindEntry(s);
+    s.find.stored_type = s.files.current_entry.type;
+    s.find.stored_amount = s.files.current_entry.amount;
+    if (!EditChangedEntry(s)) continue;
+
+    SaveChangedEntry(s);
+    // Brings the check file back after a bill was changed.
+    Attempt(s, place::kChangeReopen, [&] { s.files.OpenAccountFiles(); });
+  }
+}
+
+}  // namespace tw

@@ -1,0 +1,61 @@
+// The delete program: the entry found is marked deleted in place.
+
+#include "checking/ChangeDelete.h"
+#include "checking/FindEntry.h"
+#include "records/TextValues.h"
+#include "shell/Editing.h"
+#include "shell/ErrorHandler.h"
+#include "shell/Frame.h"
+
+namespace tw {
+
+namespace place {
+inline constexpr Place kDeleteWrite{3421};
+inline constexpr Place kDeleteEffect{3422};
+}  // namespace place
+
+namespace {
+
+constexpr int kConfirmTable = 9;
+
+void PrintHighlightedTitle(Session& s) {
+  s.screen().SetColors(s.colors.highlight_fg, s.colors.highlight_bg);
+  WriteAt(s, 4, 20, s.find.caller_title);
+  s.screen().SetColors(s.colors.normal_fg, s.colors.normal_bg);
+}
+
+bool ConfirmDelete(Session& s) {
+  WriteAt(s, 11, 15, "This record will be deleted.  Are you sure (Y or N)? [ ]");
+  EditForm(s, kConfirmTable);
+  return CapitalOf(s.value(1)) == "Y";
+}
+
+// Marks the entry deleted in place, every other field as stored, and takes
+// its effect out of the balance.
+void DeleteFoundEntry(Session& s) {
+  DataFiles& files = s.files;
+  const char old_type = files.current_entry.type;
+  files.current_entry.type = 'Z';
+  Attempt(s, place::kDeleteWrite, [&] { files.WriteEntry(s.find.found_record); });
+  files.current_entry.type = old_type;
+  files.current_entry.amount = -files.current_entry.amount;
+  Attempt(s, place::kDeleteEffect, [&] { files.ApplyToBalance(); });
+}
+
+}  // namespace
+
+Destination DeleteEntries(Session& s) {
+  for (;;) {
+    s.menu.frame_label = s.account_name;
+    DrawFrame(s);
+    s.find.caller_title = " CHECKING ACCOUNT TRANSACTION DELETE PROGRAM ";
+    s.find.caller_is_change = false;
+    PrintHighlightedTitle(s);
+
+    FindEntry(s);
+    PrintHighlightedTitle(s);
+    if (ConfirmDelete(s)) DeleteFoundEntry(s);
+  }
+}
+
+}  // namespace tw

@@ -1,0 +1,113 @@
+#include "checking/FindEntry.h"
+
+#include <string_view>
+
+#include "checking/FindSearch.h"
+#include "records/TextValues.h"
+#include "shell/Editing.h"
+#include "shell/Flow.h"
+#include "shell/Frame.h"
+#include "shell/HiddenScreen.h"
+
+namespace tw {
+
+namespace place {
+inline constexpr Place kFindOpen{3301};
+inline constexpr Place kFindEntryNumber{3302};
+inline constexpr Place kFindCriteria{3303};
+inline constexpr Place kFindScan{3304};
+}  // namespace place
+
+namespace {
+
+// Slots of the find form.
+enum FindField { kType = 1, kEntryNumber, kCheckNumber, kMonth, kDay, kYear, kAmount };
+constexpr int kFindTable = 8;
+
+constexpr std::string_view kFindTypes = "UCDIWP";
+
+void PrintFindForm(Session& s) {
+  WriteAt(s, 7, 20, "(C)heck       (W)ithdrawal    Cash (P)urchase");
+  WriteAt(s, 8, 20, "(D)eposit     (I)nterest      (U)npaid Bill");
+  WriteAt(s, 9, 20, "[ ] Enter Transaction Type");
+  WriteAt(s, 12, 20, "HOW DO YOU WANT TO IDENTIFY THE TRANSACTION?");
+  WriteAt(s, 14, 24, "By Record Number               [    ]");
+  WriteAt(s, 15, 24, "By Check Number                [    ]");
+  WriteAt(s, 16, 24, "By Date                        MM/DD/YY");
+  WriteAt(s, 17, 24, "By Dollar Amount             $ [         ]");
+}
+
+// Edits the find form until it names a type to search for; the bills are
+// searched in their own file.
+void ReadTypeFilter(Session& s) {
+  EditForm(s, kFindTable);
+  for (;;) {
+    if (Escaped(s)) throw Transfer{Destination::kCheckingMenu};
+    s.find.type_filter = CapitalOf(s.value(kType))[0];
+    if (s.find.type_filter == 'U')
+      Attempt(s, place::kFindOpen, [&] { s.files.OpenUnpaidFile(); });
+    else
+      Attempt(s, place::kFindOpen, [&] { s.files.OpenAccountFiles(); });
+    if (kFindTypes.find(s.find.type_filter) != std::string_view::npos) return;
+    EditForm(s, kFindTable);
+  }
+}
+
+SearchCriteria ReadCriteria(Session& s) {
+  SearchCriteria criteria;
+  criteria.check_number = SlotInteger(s, place::kFindCriteria, kCheckNumber);
+  criteria.month = SlotInteger(s, place::kFindCriteria, kMonth);
+  criteria.day = SlotInteger(s, place::kFindCriteria, kDay);
+  criteria.year = SlotInteger(s, place::kFindCriteria, kYear);
+  criteria.amount = NumericValue(s.value(kAmount));
+  return criteria;
+}
+
+// The search by the other slots; 0 when nothing matches or nothing was asked.
+int SearchByCriteria(Session& s) {
+  const std::string& first = s.value(kEntryNumber);
+  s.find.search_backwards = CapitalOf(first) == "B";
+  if (s.find.caller_is_change && first[0] == kEscMarkChar) HiddenScreen(s);
+
+  SearchCriteria criteria = ReadCriteria(s);
+  if (!criteria.AnyGiven()) return 0;
+
+  DrawFrame(s);
+  s.screen().SetCursorVisible(false);
+  WriteAt(s, 9, 37, "LOOKING");
+  ScanOrder order = ScanRange(s.find.search_backwards, s.files.header.next_record);
+  int found = 0;
+  Attempt(s, place::kFindScan,
+          [&] { found = ScanForEntry(s.files, s.find.type_filter, criteria, order); });
+  return found;
+}
+
+}  // namespace
+
+int SlotInteger(Session& s, Place place, int field) {
+  int value = 0;
+  Attempt(s, place, [&] { value = RoundToInteger(NumericValue(s.value(field))); });
+  return value;
+}
+
+void FindEntry(Session& s) {
+  PrintFindForm(s);
+  ShowSearchHint(s);
+  ReadTypeFilter(s);
+
+  // An entry number names its entry whatever the type, deleted ones too.
+  int number = SlotInteger(s, place::kFindEntryNumber, kEntryNumber);
+  if (number >= 1 && number <= s.files.header.next_record - 2)
+    s.find.found_record = number + 1;
+  else
+    s.find.found_record = SearchByCriteria(s);
+
+  if (s.find.found_record == 0) {
+    ShowNotFound(s);
+    throw Transfer{s.find.caller_is_change ? Destination::kChangeEntries
+                                           : Destination::kDeleteEntries};
+  }
+  ShowFoundEntry(s);
+}
+
+}  // namespace tw

@@ -4,7 +4,7 @@
 
 #include "records/ErrorOf.h"
 #include "records/Mbf.h"
-#include "records/TempDir.h"
+#include "support/TempDir.h"
 
 namespace tw {
 namespace {

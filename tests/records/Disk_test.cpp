@@ -6,7 +6,7 @@
 #include <array>
 
 #include "records/ErrorOf.h"
-#include "records/TempDir.h"
+#include "support/TempDir.h"
 
 namespace tw {
 namespace {

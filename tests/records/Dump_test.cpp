@@ -6,7 +6,7 @@
 
 #include "records/DumpFormat.h"
 #include "records/Records.h"
-#include "records/TempDir.h"
+#include "support/TempDir.h"
 
 namespace tw {
 namespace {

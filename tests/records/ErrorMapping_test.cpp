@@ -15,7 +15,7 @@
 #include "records/ErrnoMapping.h"
 #include "records/ErrorOf.h"
 #include "records/FaultySystemCalls.h"
-#include "records/TempDir.h"
+#include "support/TempDir.h"
 
 namespace tw {
 namespace {

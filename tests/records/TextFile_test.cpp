@@ -5,7 +5,7 @@
 #include "records/Disk.h"
 #include "records/ErrorCode.h"
 #include "records/ErrorOf.h"
-#include "records/TempDir.h"
+#include "support/TempDir.h"
 
 namespace tw {
 namespace {

@@ -11,18 +11,6 @@
 namespace tw::test {
 namespace fs = std::filesystem;
 
-TempDir::TempDir() {
-  std::string pattern = (fs::temp_directory_path() / "tallywix-test-XXXXXX").string();
-  char* made = mkdtemp(pattern.data());
-  if (made == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = made;
-}
-
-TempDir::~TempDir() {
-  std::error_code ec;
-  fs::remove_all(path_, ec);
-}
-
 void FakeProgramStart::StartCompanion(Console&, const std::string& home) {
   ++calls;
   if (!present) RaiseError(err::kFileNotFound);

@@ -14,20 +14,11 @@
 #include "records/Disk.h"
 #include "records/Records.h"
 #include "shell/Flow.h"
+#include "support/TempDir.h"
 
 namespace tw::test {
 
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using TempDir = tw::testing::TempDir;
 
 class RecordingPrinter : public Printer {
  public:

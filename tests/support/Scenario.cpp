@@ -1,7 +1,5 @@
 #include "support/Scenario.h"
 
-#include <stdlib.h>
-
 #include <fstream>
 
 #include "console/KeyNotation.h"
@@ -50,7 +48,9 @@ bool Scenario::Run(Destination from) {
   }
 }
 
-std::string Scenario::Row(int row) const { return Text(row, 1, kScreenCols); }
+std::string Scenario::Row(int row) const {
+  return Text(row, 1, kScreenCols);
+}
 
 std::string Scenario::Text(int row, int col, int length) const {
   std::string text;
@@ -59,7 +59,9 @@ std::string Scenario::Text(int row, int col, int length) const {
   return text;
 }
 
-const Cell& Scenario::At(int row, int col) const { return s.console.screen().ShownCell(row, col); }
+const Cell& Scenario::At(int row, int col) const {
+  return s.console.screen().ShownCell(row, col);
+}
 
 bool Scenario::Shows(std::string_view text) const {
   for (int row = 1; row <= kScreenRows; ++row)
@@ -94,7 +96,8 @@ void WriteRecord(const fs::path& file, int record, const std::vector<std::uint8_
   std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
   if (!out) out.open(file, std::ios::binary | std::ios::out);
   out.seekp(static_cast<std::streamoff>(record - 1) * static_cast<std::streamoff>(bytes.size()));
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 namespace {

@@ -85,7 +85,8 @@ struct Scenario {
 // ----- Data files as a user would have them after starting new data files
 // and adding names: headers through the same layouts the program writes.
 
-void WriteRecord(const std::filesystem::path& file, int record, const std::vector<std::uint8_t>& bytes);
+void WriteRecord(const std::filesystem::path& file, int record,
+                 const std::vector<std::uint8_t>& bytes);
 // The 23 files of a fresh data set (check1-10, GROUP1-10, unpaid, INVEST,
 // INVCAT) with their headers.
 void StartDataFiles(const std::filesystem::path& dir);

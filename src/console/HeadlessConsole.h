@@ -21,9 +21,9 @@ class HeadlessConsole : public Console {
   explicit HeadlessConsole(std::vector<Key> keys = {}, bool monochrome = false)
       : keys_(keys.begin(), keys.end()), monochrome_(monochrome) {}
 
-  // Runs `on_dump` instead of reading a key when the next entry is a dump
-  // request (the {Dump} of the key notation).
   void AddKeys(const std::vector<Key>& keys) { keys_.insert(keys_.end(), keys.begin(), keys.end()); }
+  // A dump request (the {Dump} of the key notation): when ReadKey reaches
+  // it, `on_dump` runs and the next key is read.
   void AddDump() { keys_.push_back(kDumpRequest); }
   void set_on_dump(std::function<void(const HeadlessConsole&)> on_dump) { on_dump_ = std::move(on_dump); }
 

@@ -20,7 +20,7 @@ Destination ErrorTest(Session& s) {
   WriteAt(s, 12, 35, "Error:  ");
   s.screen().SetCursorVisible(true);
   double typed = NumericValue(s.console.InputLine());
-  int code = typed >= 0.5 && typed < 255.5 ? static_cast<int>(typed + 0.5) : err::kIllegalArgument;
+  int code = typed >= 0.5 && typed < 255.5 ? RoundToInteger(typed) : err::kIllegalArgument;
   HandleError(s, code, place::kErrorTest);
   return Destination::kMainMenu;
 }

@@ -106,9 +106,7 @@ Destination StartUp(Session& s) {
   s.files.CloseAll();
   ReadConfig(s, settings);
   s.colors = settings.colors;
-  s.cold_start = false;
-  ReadChain(s, settings);
-  // No CHAIN.tw: the handler has set the cold-start flag.
+  ReadChain(s, settings);  // no CHAIN.tw: the handler sets the cold-start flag
 
   s.files.data_drive = ValidDataDrive(s, settings.drive);
   s.drive_label = s.files.data_drive.empty() ? "" : "Data Drive is ";

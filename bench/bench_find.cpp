@@ -10,9 +10,9 @@
 #include <fstream>
 
 #include "Session.h"
-#include "checking/FindSearch.h"
 #include "console/HeadlessConsole.h"
 #include "console/KeyNotation.h"
+#include "kit/FindSearch.h"
 #include "records/DataFiles.h"
 #include "shell/Menus.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "checking/EntryState.h"
-#include "checking/FindState.h"
+#include "EntryState.h"
+#include "FindState.h"
 #include "console/Clock.h"
 #include "console/Console.h"
 #include "console/Printer.h"
@@ -46,10 +46,14 @@ struct Today {
 };
 
 struct Session {
-  Session(Console& console, Printer& printer, Clock& clock, ProgramStart& program_start,
-          Disk& disk, std::string home)
-      : console(console), printer(printer), clock(clock), program_start(program_start),
-        files(disk), home(std::move(home)) {}
+  Session(Console& console, Printer& printer, Clock& clock, ProgramStart& program_start, Disk& disk,
+          std::string home)
+      : console(console),
+        printer(printer),
+        clock(clock),
+        program_start(program_start),
+        files(disk),
+        home(std::move(home)) {}
 
   Console& console;
   Printer& printer;

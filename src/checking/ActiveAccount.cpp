@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "records/TextValues.h"
-#include "shell/Editing.h"
-#include "shell/Frame.h"
-#include "shell/Names.h"
+#include "kit/Editing.h"
+#include "kit/Frame.h"
+#include "kit/Names.h"
+#include "text/TextValues.h"
 
 namespace tw {
 namespace {

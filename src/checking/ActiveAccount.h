@@ -3,7 +3,7 @@
 // accounts, from which the user makes one active or renames any of them.
 
 #include "Session.h"
-#include "shell/Flow.h"
+#include "kit/Flow.h"
 
 namespace tw {
 

@@ -4,7 +4,7 @@
 // start over after every entry and end through Esc on the find form.
 
 #include "Session.h"
-#include "shell/Flow.h"
+#include "kit/Flow.h"
 
 namespace tw {
 

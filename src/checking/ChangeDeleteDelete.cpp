@@ -2,10 +2,10 @@
 
 #include "checking/ChangeDelete.h"
 #include "checking/FindEntry.h"
-#include "records/TextValues.h"
-#include "shell/Editing.h"
-#include "shell/ErrorHandler.h"
-#include "shell/Frame.h"
+#include "kit/Editing.h"
+#include "kit/ErrorHandler.h"
+#include "kit/Frame.h"
+#include "text/TextValues.h"
 
 namespace tw {
 

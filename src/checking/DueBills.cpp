@@ -1,7 +1,8 @@
 #include "checking/DueBills.h"
 
+#include "kit/ErrorHandler.h"
 #include "records/Records.h"
-#include "shell/ErrorHandler.h"
+#include "text/DateKey.h"
 
 namespace tw {
 
@@ -12,8 +13,8 @@ inline constexpr Place kDueRead{3702};
 
 bool IsDue(Session& s) {
   const EntryRecord& bill = s.files.current_entry;
-  bool due = DateKey(bill.month, bill.day, bill.year) <=
-             DateKey(s.today.month, s.today.day, s.today.year);
+  bool due =
+      DateKey(bill.month, bill.day, bill.year) <= DateKey(s.today.month, s.today.day, s.today.year);
   if (due) s.menu.notice = kUnpaidBillsNotice;
   return due;
 }

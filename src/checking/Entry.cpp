@@ -3,10 +3,10 @@
 #include <string>
 
 #include "checking/EntrySteps.h"
-#include "records/TextValues.h"
-#include "shell/Editing.h"
-#include "shell/ErrorHandler.h"
-#include "shell/Frame.h"
+#include "kit/Editing.h"
+#include "kit/ErrorHandler.h"
+#include "kit/Frame.h"
+#include "text/TextValues.h"
 
 namespace tw {
 

@@ -4,7 +4,7 @@
 // another.
 
 #include "Session.h"
-#include "shell/Flow.h"
+#include "kit/Flow.h"
 
 namespace tw {
 

@@ -1,9 +1,9 @@
 #include <string>
 
 #include "checking/EntrySteps.h"
-#include "records/TextValues.h"
-#include "shell/Editing.h"
-#include "shell/ErrorHandler.h"
+#include "kit/Editing.h"
+#include "kit/ErrorHandler.h"
+#include "text/TextValues.h"
 
 namespace tw::entry {
 

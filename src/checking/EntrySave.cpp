@@ -1,5 +1,5 @@
 #include "checking/EntrySteps.h"
-#include "shell/ErrorHandler.h"
+#include "kit/ErrorHandler.h"
 
 namespace tw::entry {
 

@@ -2,9 +2,9 @@
 
 #include "checking/EntrySteps.h"
 #include "forms/NameList.h"
-#include "reports/FormatTemplate.h"
-#include "shell/ErrorHandler.h"
-#include "shell/Frame.h"
+#include "kit/ErrorHandler.h"
+#include "kit/Frame.h"
+#include "text/FormatTemplate.h"
 
 namespace tw::entry {
 

@@ -2,12 +2,12 @@
 
 #include <string_view>
 
-#include "checking/FindSearch.h"
-#include "records/TextValues.h"
-#include "shell/Editing.h"
-#include "shell/Flow.h"
-#include "shell/Frame.h"
+#include "kit/Editing.h"
+#include "kit/FindSearch.h"
+#include "kit/Flow.h"
+#include "kit/Frame.h"
 #include "shell/HiddenScreen.h"
+#include "text/TextValues.h"
 
 namespace tw {
 

@@ -4,7 +4,7 @@
 // the change form showing the entry found.
 
 #include "Session.h"
-#include "shell/ErrorHandler.h"
+#include "kit/ErrorHandler.h"
 
 namespace tw {
 

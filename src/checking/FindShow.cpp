@@ -2,8 +2,8 @@
 // change and the delete program, and edited by the change program.
 
 #include "checking/FindEntry.h"
-#include "reports/FormatTemplate.h"
-#include "shell/Frame.h"
+#include "kit/Frame.h"
+#include "text/FormatTemplate.h"
 
 namespace tw {
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "records/ErrorCode.h"
+#include "text/ErrorCode.h"
 
 namespace tw {
 namespace {

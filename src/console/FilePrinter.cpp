@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "console/PrinterText.h"
-#include "records/ErrorCode.h"
+#include "text/ErrorCode.h"
 
 namespace tw {
 namespace {

@@ -29,12 +29,12 @@ inline constexpr char kSingleDownDoubleTee = static_cast<char>(210);    // ╥
 inline constexpr char kSingleUpDoubleTee = static_cast<char>(208);      // ╨
 
 // Shades and blocks.
-inline constexpr char kLightShade = static_cast<char>(176);     // ░
-inline constexpr char kMediumShade = static_cast<char>(177);    // ▒
-inline constexpr char kDarkShade = static_cast<char>(178);      // ▓
-inline constexpr char kFullBlock = static_cast<char>(219);      // █
-inline constexpr char kUpperHalfBlock = static_cast<char>(223); // ▀
-inline constexpr char kRightHalfBlock = static_cast<char>(222); // ▐
-inline constexpr char kSmallSquare = static_cast<char>(254);    // ■
+inline constexpr char kLightShade = static_cast<char>(176);      // ░
+inline constexpr char kMediumShade = static_cast<char>(177);     // ▒
+inline constexpr char kDarkShade = static_cast<char>(178);       // ▓
+inline constexpr char kFullBlock = static_cast<char>(219);       // █
+inline constexpr char kUpperHalfBlock = static_cast<char>(223);  // ▀
+inline constexpr char kRightHalfBlock = static_cast<char>(222);  // ▐
+inline constexpr char kSmallSquare = static_cast<char>(254);     // ■
 
 }  // namespace tw::glyph

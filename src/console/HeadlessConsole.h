@@ -21,11 +21,15 @@ class HeadlessConsole : public Console {
   explicit HeadlessConsole(std::vector<Key> keys = {}, bool monochrome = false)
       : keys_(keys.begin(), keys.end()), monochrome_(monochrome) {}
 
-  void AddKeys(const std::vector<Key>& keys) { keys_.insert(keys_.end(), keys.begin(), keys.end()); }
+  void AddKeys(const std::vector<Key>& keys) {
+    keys_.insert(keys_.end(), keys.begin(), keys.end());
+  }
   // A dump request (the {Dump} of the key notation): when ReadKey reaches
   // it, `on_dump` runs and the next key is read.
   void AddDump() { keys_.push_back(kDumpRequest); }
-  void set_on_dump(std::function<void(const HeadlessConsole&)> on_dump) { on_dump_ = std::move(on_dump); }
+  void set_on_dump(std::function<void(const HeadlessConsole&)> on_dump) {
+    on_dump_ = std::move(on_dump);
+  }
 
   Key ReadKey() override;
   void Present() override {}

@@ -1,6 +1,6 @@
 #include "console/HeadlessOutput.h"
 
-#include "console/Cp437.h"
+#include "text/Cp437.h"
 
 namespace tw {
 namespace {

@@ -3,8 +3,8 @@
 #include <array>
 #include <charconv>
 
-#include "console/Cp437.h"
 #include "console/HeadlessConsole.h"
+#include "text/Cp437.h"
 
 namespace tw {
 namespace {

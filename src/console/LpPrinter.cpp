@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "console/PrinterText.h"
-#include "records/ErrorCode.h"
+#include "text/ErrorCode.h"
 
 namespace tw {
 namespace {

@@ -15,9 +15,9 @@
 #include <string>
 #include <thread>
 
-#include "console/Cp437.h"
 #include "console/TerminalKeys.h"
 #include "console/TerminalRestore.h"
+#include "text/Cp437.h"
 
 namespace tw {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <ncursesw/curses.h>
 
-#include "console/Cp437.h"
+#include "text/Cp437.h"
 
 namespace tw {
 namespace {

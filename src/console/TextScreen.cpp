@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "records/ErrorCode.h"
+#include "text/ErrorCode.h"
 
 namespace tw {
 

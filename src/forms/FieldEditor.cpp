@@ -3,8 +3,8 @@
 #include <string>
 
 #include "console/Glyphs.h"
-#include "records/ErrorCode.h"
-#include "records/TextValues.h"
+#include "text/ErrorCode.h"
+#include "text/TextValues.h"
 
 namespace tw {
 

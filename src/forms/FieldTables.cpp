@@ -1,7 +1,7 @@
 #include <array>
 
 #include "forms/FieldTable.h"
-#include "records/ErrorCode.h"
+#include "text/ErrorCode.h"
 
 namespace tw {
 

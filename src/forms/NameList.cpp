@@ -3,7 +3,7 @@
 #include <string>
 
 #include "console/Glyphs.h"
-#include "reports/FormatTemplate.h"
+#include "text/FormatTemplate.h"
 
 namespace tw {
 

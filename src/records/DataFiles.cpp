@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "records/ErrorCode.h"
-#include "records/TextValues.h"
+#include "text/ErrorCode.h"
+#include "text/TextValues.h"
 
 namespace tw {
 namespace {

@@ -8,10 +8,10 @@
 
 #include "records/DiskFile.h"
 #include "records/ErrnoMapping.h"
-#include "records/ErrorCode.h"
 #include "records/FileNames.h"
 #include "records/SystemCalls.h"
 #include "records/TextFile.h"
+#include "text/ErrorCode.h"
 
 namespace tw {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "records/ErrnoMapping.h"
-#include "records/ErrorCode.h"
+#include "text/ErrorCode.h"
 
 namespace tw {
 namespace {

@@ -8,10 +8,10 @@
 #include "records/DataFiles.h"
 #include "records/DiskFile.h"
 #include "records/DumpFormat.h"
-#include "records/ErrorCode.h"
 #include "records/FileNames.h"
 #include "records/Records.h"
 #include "records/SystemCalls.h"
+#include "text/ErrorCode.h"
 
 // Output: for each file, a comment line with its header values, a CSV header
 // line and one row per physical record from record 2 to the end of the file.

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "console/Cp437.h"
+#include "text/Cp437.h"
 
 namespace tw {
 

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "records/ErrorCode.h"
+#include "text/ErrorCode.h"
 
 namespace tw {
 

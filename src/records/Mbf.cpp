@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "records/ErrorCode.h"
+#include "text/ErrorCode.h"
 
 namespace tw {
 namespace {

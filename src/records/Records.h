@@ -39,9 +39,4 @@ EntryRecord DecodeEntry(const EntryBytes& bytes);
 EntryBytes EncodeHeader(const AccountHeader& header, std::int16_t last_check_number);
 AccountHeader DecodeHeader(const EntryBytes& bytes, std::int16_t* last_check_number);
 
-// year x 10000 + month x 100 + day.
-inline int DateKey(int month, int day, int year) {
-  return year * 10000 + month * 100 + day;
-}
-
 }  // namespace tw

@@ -1,6 +1,6 @@
 #include "records/TextFile.h"
 
-#include "records/ErrorCode.h"
+#include "text/ErrorCode.h"
 
 namespace tw {
 namespace {

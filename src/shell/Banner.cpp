@@ -1,15 +1,17 @@
 #include <string>
 
-#include "records/TextValues.h"
-#include "shell/Frame.h"
+#include "kit/Frame.h"
 #include "shell/Menus.h"
+#include "text/TextValues.h"
 
 namespace tw {
 namespace {
 
 using namespace glyph;
 
-std::string Repeat(char c, int n) { return std::string(n, c); }
+std::string Repeat(char c, int n) {
+  return std::string(n, c);
+}
 
 // The capital of a column: eleven characters from `left`.
 std::string Capital(char corner_left, char tee, char cap, char line, char corner_right) {
@@ -19,9 +21,9 @@ std::string Capital(char corner_left, char tee, char cap, char line, char corner
 void DrawPortico(Session& s) {
   const char h = kSingleHorizontal;
   WriteAt(s, 1, 4, kDoubleDownSingleRight + Repeat(kDoubleHorizontal, 72) + kDoubleDownSingleLeft);
-  WriteAt(s, 2, 4,
-          std::string{kSingleUpRight, kSingleTeeDown} + Repeat(h, 70) + kSingleTeeDown +
-              kSingleUpLeft);
+  WriteAt(
+      s, 2, 4,
+      std::string{kSingleUpRight, kSingleTeeDown} + Repeat(h, 70) + kSingleTeeDown + kSingleUpLeft);
   WriteAt(s, 3, 5,
           std::string{kSingleUpRight, kSingleTeeDown} + Repeat(h, 9) + kSingleTeeDown +
               Repeat(h, 48) + kSingleTeeDown + Repeat(h, 9) + kSingleTeeDown + kSingleUpLeft);
@@ -29,8 +31,9 @@ void DrawPortico(Session& s) {
       Capital(kSingleUpRight, kSingleDownDoubleTee, kSingleTeeDown, h, kSingleUpLeft);
   WriteAt(s, 4, 6, top);
   WriteAt(s, 4, 65, top);
-  const std::string shaft{kDoubleVertical, kSingleVertical, kSingleVertical, ' ', kSingleVertical,
-                          ' ', kSingleVertical, kSingleVertical, kDoubleVertical};
+  const std::string shaft{
+      kDoubleVertical, kSingleVertical, kSingleVertical, ' ', kSingleVertical, ' ',
+      kSingleVertical, kSingleVertical, kDoubleVertical};
   for (int row = 5; row <= 19; ++row) {
     WriteAt(s, row, 7, shaft);
     WriteAt(s, row, 66, shaft);

@@ -1,4 +1,4 @@
-#include "shell/ErrorHandler.h"
+#include "kit/ErrorHandler.h"
 #include "shell/Menus.h"
 
 namespace tw {
@@ -13,7 +13,8 @@ inline constexpr Place kStartCompanion{1242, PlaceKind::kCompanion};
 Destination HandOverToCompanion(Session& s) {
   s.screen().Clear();
   s.files.CloseAll();
-  Attempt(s, place::kWriteChain, [&] { s.files.disk().WriteText("CHAIN.tw", {s.files.data_drive}); });
+  Attempt(s, place::kWriteChain,
+          [&] { s.files.disk().WriteText("CHAIN.tw", {s.files.data_drive}); });
   Attempt(s, place::kStartCompanion, [&] { s.program_start.StartCompanion(s.console, s.home); });
   return Destination::kEnd;
 }

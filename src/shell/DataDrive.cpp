@@ -1,11 +1,11 @@
 #include <string>
 
-#include "records/TextValues.h"
-#include "reports/FormatTemplate.h"
-#include "shell/Editing.h"
-#include "shell/Frame.h"
+#include "kit/Editing.h"
+#include "kit/Frame.h"
+#include "kit/Names.h"
 #include "shell/Menus.h"
-#include "shell/Names.h"
+#include "text/FormatTemplate.h"
+#include "text/TextValues.h"
 
 namespace tw {
 

@@ -1,9 +1,9 @@
 #include "checking/ActiveAccount.h"
 #include "checking/ChangeDelete.h"
-#include "records/ErrorCode.h"
-#include "shell/ErrorHandler.h"
+#include "kit/ErrorHandler.h"
 #include "shell/Menus.h"
 #include "shell/StartUp.h"
+#include "text/ErrorCode.h"
 #include "utilities/Utilities.h"
 
 namespace tw {
@@ -17,18 +17,29 @@ namespace {
 
 Destination Run(Session& s, Destination to) {
   switch (to) {
-    case Destination::kStartUp: return StartUp(s);
-    case Destination::kBanner: return ShowBanner(s);
-    case Destination::kMainMenu: return MainMenu(s);
-    case Destination::kExit: return ConfirmExit(s);
-    case Destination::kCheckingMenu: return CheckingMenu(s);
-    case Destination::kChangeEntries: return ChangeEntries(s);
-    case Destination::kDeleteEntries: return DeleteEntries(s);
-    case Destination::kChangeActiveAccount: return ChangeActiveAccount(s);
+    case Destination::kStartUp:
+      return StartUp(s);
+    case Destination::kBanner:
+      return ShowBanner(s);
+    case Destination::kMainMenu:
+      return MainMenu(s);
+    case Destination::kExit:
+      return ConfirmExit(s);
+    case Destination::kCheckingMenu:
+      return CheckingMenu(s);
+    case Destination::kChangeEntries:
+      return ChangeEntries(s);
+    case Destination::kDeleteEntries:
+      return DeleteEntries(s);
+    case Destination::kChangeActiveAccount:
+      return ChangeActiveAccount(s);
     case Destination::kReportsMenu:
-    case Destination::kInvestMenu: return Destination::kMainMenu;
-    case Destination::kUtilitiesMenu: return UtilitiesMenu(s);
-    case Destination::kEnd: return Destination::kEnd;
+    case Destination::kInvestMenu:
+      return Destination::kMainMenu;
+    case Destination::kUtilitiesMenu:
+      return UtilitiesMenu(s);
+    case Destination::kEnd:
+      return Destination::kEnd;
   }
   return Destination::kMainMenu;
 }

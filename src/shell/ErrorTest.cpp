@@ -1,10 +1,10 @@
 #include <string>
 
-#include "records/ErrorCode.h"
-#include "records/TextValues.h"
-#include "shell/ErrorHandler.h"
-#include "shell/Frame.h"
+#include "kit/ErrorHandler.h"
+#include "kit/Frame.h"
 #include "shell/Menus.h"
+#include "text/ErrorCode.h"
+#include "text/TextValues.h"
 
 namespace tw {
 

@@ -1,5 +1,5 @@
-#include "shell/Editing.h"
-#include "shell/Frame.h"
+#include "kit/Editing.h"
+#include "kit/Frame.h"
 #include "shell/Menus.h"
 
 namespace tw {

@@ -1,9 +1,9 @@
 #include <string>
 
-#include "shell/Editing.h"
-#include "shell/Frame.h"
+#include "kit/Editing.h"
+#include "kit/Frame.h"
+#include "kit/Names.h"
 #include "shell/Menus.h"
-#include "shell/Names.h"
 
 namespace tw {
 

@@ -2,7 +2,7 @@
 // The main menu, the exit screen and the dispatcher that runs the programs.
 
 #include "Session.h"
-#include "shell/Flow.h"
+#include "kit/Flow.h"
 
 namespace tw {
 

@@ -5,10 +5,10 @@
 #include <memory>
 #include <optional>
 
+#include "kit/ErrorHandler.h"
+#include "kit/Names.h"
 #include "records/Disk.h"
-#include "records/TextValues.h"
-#include "shell/ErrorHandler.h"
-#include "shell/Names.h"
+#include "text/TextValues.h"
 
 namespace tw {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Session.h"
-#include "shell/Flow.h"
+#include "kit/Flow.h"
 
 namespace tw {
 

@@ -1,10 +1,10 @@
 #include <cstdint>
 #include <string>
 
-#include "records/TextValues.h"
-#include "shell/Editing.h"
-#include "shell/ErrorHandler.h"
-#include "shell/Frame.h"
+#include "kit/Editing.h"
+#include "kit/ErrorHandler.h"
+#include "kit/Frame.h"
+#include "text/TextValues.h"
 #include "utilities/Utilities.h"
 
 namespace tw {

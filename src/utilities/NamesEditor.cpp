@@ -6,11 +6,11 @@
 #include <string>
 
 #include "forms/NameList.h"
-#include "records/ErrorCode.h"
-#include "records/TextValues.h"
-#include "shell/Editing.h"
-#include "shell/ErrorHandler.h"
-#include "shell/Frame.h"
+#include "kit/Editing.h"
+#include "kit/ErrorHandler.h"
+#include "kit/Frame.h"
+#include "text/ErrorCode.h"
+#include "text/TextValues.h"
 #include "utilities/Utilities.h"
 
 namespace tw {

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string>
 
+#include "kit/Editing.h"
+#include "kit/ErrorHandler.h"
+#include "kit/Frame.h"
 #include "records/DataFiles.h"
-#include "shell/Editing.h"
-#include "shell/ErrorHandler.h"
-#include "shell/Frame.h"
 #include "utilities/Utilities.h"
 
 namespace tw {

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <string>
 
-#include "shell/Editing.h"
-#include "shell/ErrorHandler.h"
-#include "shell/Frame.h"
-#include "shell/Names.h"
+#include "kit/Editing.h"
+#include "kit/ErrorHandler.h"
+#include "kit/Frame.h"
+#include "kit/Names.h"
 #include "utilities/Utilities.h"
 
 namespace tw {

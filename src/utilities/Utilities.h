@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "Session.h"
-#include "shell/Flow.h"
+#include "kit/Flow.h"
 
 namespace tw {
 

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "shell/Editing.h"
-#include "shell/Frame.h"
+#include "kit/Editing.h"
+#include "kit/Frame.h"
 #include "utilities/Utilities.h"
 
 namespace tw {

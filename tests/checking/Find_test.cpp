@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "checking/FindSearch.h"
+#include "kit/FindSearch.h"
 #include "support/Scenario.h"
 
 namespace tw::test {

@@ -9,7 +9,7 @@
 
 #include "console/CompanionStart.h"
 #include "console/HeadlessConsole.h"
-#include "records/ErrorCode.h"
+#include "text/ErrorCode.h"
 
 namespace tw {
 namespace {

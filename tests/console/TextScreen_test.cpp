@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "records/ErrorCode.h"
+#include "text/ErrorCode.h"
 
 namespace tw {
 namespace {

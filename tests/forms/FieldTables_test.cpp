@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "forms/FieldTable.h"
-#include "records/ErrorCode.h"
+#include "text/ErrorCode.h"
 
 namespace tw {
 namespace {

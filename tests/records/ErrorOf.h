@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "records/ErrorCode.h"
+#include "text/ErrorCode.h"
 
 namespace tw::testing {
 

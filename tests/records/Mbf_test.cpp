@@ -6,7 +6,7 @@
 #include <limits>
 #include <random>
 
-#include "records/ErrorCode.h"
+#include "text/ErrorCode.h"
 
 namespace tw {
 namespace {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "text/DateKey.h"
+
 namespace tw {
 namespace {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "records/Disk.h"
-#include "records/ErrorCode.h"
 #include "records/ErrorOf.h"
 #include "support/TempDir.h"
+#include "text/ErrorCode.h"
 
 namespace tw {
 namespace {

@@ -1,7 +1,6 @@
 // The real binary in a real terminal (tmux) and headless.
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,7 +32,7 @@ TEST(EndToEnd, BannerMenuArrowEscAndTheTerminalRestored) {
   pane.SendKeys("Space");
   ASSERT_TRUE(pane.WaitFor("SELECT A PROGRAM:")) << pane.Capture();
   EXPECT_NE(pane.Capture().find("╔"), std::string::npos);
-  pane.SendKeys("Up");   // beeps, stays on the menu
+  pane.SendKeys("Up");  // beeps, stays on the menu
   pane.SendKeys("Escape");
   ASSERT_TRUE(pane.WaitFor("Enter Y to return to DOS")) << pane.Capture();
   pane.SendKeys("y Enter");
@@ -47,8 +46,8 @@ TEST(EndToEnd, BannerMenuArrowEscAndTheTerminalRestored) {
 std::string RunBinary(const std::string& args, const std::string& keys, int* status) {
   TempDir scratch;
   std::ofstream(scratch.path() / "keys.txt") << keys;
-  std::string command = "TALLYWIX_TODAY=01-15-1985 " + std::string(TALLYWIX_BINARY) +
-                        " --keys " + (scratch.path() / "keys.txt").string() + " " + args;
+  std::string command = "TALLYWIX_TODAY=01-15-1985 " + std::string(TALLYWIX_BINARY) + " --keys " +
+                        (scratch.path() / "keys.txt").string() + " " + args;
   std::string output;
   FILE* pipe = popen(command.c_str(), "r");
   char buffer[4096];

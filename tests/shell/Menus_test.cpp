@@ -10,14 +10,17 @@
 namespace tw::test {
 namespace {
 
-const std::string kDataError = "\xB0\xB0\xB1\xB1\xB2\xB2\xDB\xDB DATA ERROR \xDB\xDB\xB2\xB2\xB1\xB1\xB0\xB0";
+const std::string kDataError =
+    "\xB0\xB0\xB1\xB1\xB2\xB2\xDB\xDB DATA ERROR \xDB\xDB\xB2\xB2\xB1\xB1\xB0\xB0";
 
 void WriteText(const std::filesystem::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary) << text;
 }
 
 // Starts as after a return from the companion program: no banner.
-void SkipBanner(Scenario& sc) { WriteText(sc.File("CHAIN.tw"), "\r\n"); }
+void SkipBanner(Scenario& sc) {
+  WriteText(sc.File("CHAIN.tw"), "\r\n");
+}
 
 TEST(MainMenu, DrawsFrameTitleAndItems) {
   Scenario sc;
@@ -62,8 +65,11 @@ TEST(ExitScreen, YesEndsAnythingElseReturnsToMainMenu) {
   struct Case {
     const char* keys;
     bool ends;
-  } cases[] = {{"6{Enter}y{Enter}", true}, {"{Esc}Y{Enter}", true}, {"6{Enter}N{Enter}", false},
-               {"6{Enter}{Enter}", false}, {"6{Enter}{Esc}", false}};
+  } cases[] = {{"6{Enter}y{Enter}", true},
+               {"{Esc}Y{Enter}", true},
+               {"6{Enter}N{Enter}", false},
+               {"6{Enter}{Enter}", false},
+               {"6{Enter}{Esc}", false}};
   for (const Case& c : cases) {
     Scenario sc;
     SkipBanner(sc);
@@ -137,9 +143,9 @@ TEST(HandOver, CompanionNotFoundRestartsWithoutBannerOnTheSameDrive) {
   EXPECT_EQ(sc.program_start.calls, 1);
   // The pause: two inaudible tones of 30 ticks.
   std::vector<ToneRecord> pause = {{30000, 30}, {30000, 30}};
-  EXPECT_NE(std::search(sc.console.tones().begin(), sc.console.tones().end(), pause.begin(),
-                        pause.end()),
-            sc.console.tones().end());
+  EXPECT_NE(
+      std::search(sc.console.tones().begin(), sc.console.tones().end(), pause.begin(), pause.end()),
+      sc.console.tones().end());
   EXPECT_TRUE(sc.Shows("MAIN MENU"));
   EXPECT_FALSE(sc.Shows("Press any key to continue"));
   EXPECT_EQ(sc.s.files.data_drive, "B:");

@@ -1,10 +1,11 @@
 // Start-up: settings, the hand-over file, drive candidates and the names.
 
+#include "shell/StartUp.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "shell/StartUp.h"
 #include "support/Scenario.h"
 
 namespace tw::test {
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(LineEnds, SettingsFile,
 
 TEST(StartUp, SettingsAreTakenTogetherOrNotAtAll) {
   const char* bad[] = {
-      "B:,3,14,1,2,11,15,4\r\n",      // eight items
+      "B:,3,14,1,2,11,15,4\r\n",       // eight items
       "B:,3,14,1,2,11,15,4,blue\r\n",  // a colour that is no number
       "B:,3,14,1,2,11,15,4,16\r\n",    // a colour outside 0-15
   };

@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "console/KeyNotation.h"
-#include "records/ErrorCode.h"
 #include "shell/Menus.h"
+#include "text/ErrorCode.h"
 
 namespace tw::test {
 namespace fs = std::filesystem;

@@ -11,9 +11,9 @@
 
 #include "Session.h"
 #include "console/HeadlessConsole.h"
+#include "kit/Flow.h"
 #include "records/Disk.h"
 #include "records/Records.h"
-#include "shell/Flow.h"
 #include "support/TempDir.h"
 
 namespace tw::test {

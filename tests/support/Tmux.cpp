@@ -17,7 +17,8 @@ std::string Run(const std::string& command) {
   if (pipe == nullptr) return output;
   std::array<char, 4096> buffer;
   std::size_t n;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), n);
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+    output.append(buffer.data(), n);
   pclose(pipe);
   return output;
 }
@@ -30,7 +31,9 @@ std::string Quote(const std::string& text) {
 
 }  // namespace
 
-bool TmuxPane::Available() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
+bool TmuxPane::Available() {
+  return std::system("command -v tmux >/dev/null 2>&1") == 0;
+}
 
 TmuxPane::TmuxPane(const std::string& command, int cols, int rows) {
   static std::atomic<int> counter{0};
@@ -41,13 +44,17 @@ TmuxPane::TmuxPane(const std::string& command, int cols, int rows) {
   Resize(cols, rows);
 }
 
-TmuxPane::~TmuxPane() { Tmux("kill-server"); }
+TmuxPane::~TmuxPane() {
+  Tmux("kill-server");
+}
 
 std::string TmuxPane::Tmux(const std::string& args) {
   return Run("tmux -L " + socket_ + " " + args + " 2>/dev/null");
 }
 
-void TmuxPane::SendKeys(const std::string& keys) { Tmux("send-keys " + keys); }
+void TmuxPane::SendKeys(const std::string& keys) {
+  Tmux("send-keys " + keys);
+}
 
 std::string TmuxPane::Capture(bool escapes) {
   return Tmux(std::string("capture-pane -p") + (escapes ? " -e" : ""));

@@ -1,11 +1,13 @@
-#include "shell/Home.h"
+#include "cli/Home.h"
 
 #include <system_error>
 
 namespace tw {
 namespace {
 
-bool Set(const std::optional<std::string>& value) { return value && !value->empty(); }
+bool Set(const std::optional<std::string>& value) {
+  return value && !value->empty();
+}
 
 }  // namespace
 

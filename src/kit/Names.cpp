@@ -1,10 +1,10 @@
-#include "shell/Names.h"
+#include "kit/Names.h"
 
 #include <memory>
 #include <vector>
 
+#include "kit/ErrorHandler.h"
 #include "records/Disk.h"
-#include "shell/ErrorHandler.h"
 
 namespace tw {
 

@@ -6,18 +6,18 @@
 namespace tw {
 
 enum class Destination {
-  kStartUp,        // the top of start-up (restart after "Program not found")
+  kStartUp,  // the top of start-up (restart after "Program not found")
   kBanner,
   kMainMenu,
   kCheckingMenu,
-  kChangeEntries,        // the checking change program, from its start
-  kDeleteEntries,        // the checking delete program, from its start
+  kChangeEntries,  // the checking change program, from its start
+  kDeleteEntries,  // the checking delete program, from its start
   kChangeActiveAccount,
   kReportsMenu,
   kInvestMenu,
   kUtilitiesMenu,
-  kExit,          // the exit screen, which asks first
-  kEnd,           // the program ends
+  kExit,  // the exit screen, which asks first
+  kEnd,   // the program ends
 };
 
 struct Transfer {

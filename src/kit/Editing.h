@@ -10,7 +10,9 @@ namespace tw {
 inline void EditForm(Session& s, int table) {
   EditForm(s.console, s.colors, s.editor, Table(table));
 }
-inline void ReEditForm(Session& s) { ReEditForm(s.console, s.colors, s.editor); }
+inline void ReEditForm(Session& s) {
+  ReEditForm(s.console, s.colors, s.editor);
+}
 inline void ReEditField(Session& s, int field) {
   s.editor.current_field = field;
   ReEditForm(s);
@@ -18,6 +20,8 @@ inline void ReEditField(Session& s, int field) {
 inline bool CheckDateFields(Session& s, int month_field, int day_field, int year_field) {
   return CheckDateFields(s.console, s.colors, s.editor, month_field, day_field, year_field);
 }
-inline bool Escaped(const Session& s) { return s.editor.values[1] == kEscMark; }
+inline bool Escaped(const Session& s) {
+  return s.editor.values[1] == kEscMark;
+}
 
 }  // namespace tw

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Session.h"
+#include "cli/Home.h"
 #include "console/CompanionStart.h"
 #include "console/HeadlessConsole.h"
 #include "console/HeadlessRun.h"
@@ -18,7 +19,6 @@
 #include "console/TerminalConsole.h"
 #include "records/Disk.h"
 #include "records/Dump.h"
-#include "shell/Home.h"
 #include "shell/Menus.h"
 
 namespace {

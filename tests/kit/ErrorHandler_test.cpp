@@ -1,11 +1,12 @@
 // The error handler's table: message, extra action and outcome per code,
 // and Attempt's retry and skip.
 
+#include "kit/ErrorHandler.h"
+
 #include <gtest/gtest.h>
 
-#include "records/ErrorCode.h"
-#include "shell/ErrorHandler.h"
 #include "support/Scenario.h"
+#include "text/ErrorCode.h"
 
 namespace tw::test {
 namespace {
@@ -16,7 +17,7 @@ Outcome Handle(Scenario& sc, int code, Place place = Place{4242}) {
   sc.Type(" ");
   try {
     return HandleError(sc.s, code, place) == HandlerOutcome::kRetry ? Outcome::kRetry
-                                                                     : Outcome::kSkip;
+                                                                    : Outcome::kSkip;
   } catch (const Transfer& t) {
     return t.to == Destination::kStartUp ? Outcome::kStartUp : Outcome::kMainMenu;
   }

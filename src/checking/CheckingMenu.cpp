@@ -2,9 +2,9 @@
 
 #include "checking/DueBills.h"
 #include "checking/Entry.h"
-#include "shell/Editing.h"
-#include "shell/ErrorHandler.h"
-#include "shell/Frame.h"
+#include "kit/Editing.h"
+#include "kit/ErrorHandler.h"
+#include "kit/Frame.h"
 #include "shell/Menus.h"
 
 namespace tw {

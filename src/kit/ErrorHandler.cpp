@@ -1,10 +1,10 @@
-#include "shell/ErrorHandler.h"
+#include "kit/ErrorHandler.h"
 
 #include <string>
 
-#include "records/ErrorCode.h"
-#include "reports/FormatTemplate.h"
-#include "shell/Flow.h"
+#include "kit/Flow.h"
+#include "text/ErrorCode.h"
+#include "text/FormatTemplate.h"
 
 namespace tw {
 namespace {
@@ -20,20 +20,27 @@ struct Reaction {
 // the codes are tested.
 Reaction ReactionTo(Session& s, int code) {
   switch (code) {
-    case err::kDiskFull: return {"DISK FULL", After::kMainMenu};
-    case err::kBadRecordNumber: return {"START DATA FILES/BAD RECORD", After::kMainMenu};
-    case err::kWriteProtected: return {"WRITE PROTECTED DISK", After::kMainMenu};
-    case err::kDiskNotReady: return {"DRIVE DOOR OPEN", After::kRetry};
+    case err::kDiskFull:
+      return {"DISK FULL", After::kMainMenu};
+    case err::kBadRecordNumber:
+      return {"START DATA FILES/BAD RECORD", After::kMainMenu};
+    case err::kWriteProtected:
+      return {"WRITE PROTECTED DISK", After::kMainMenu};
+    case err::kDiskNotReady:
+      return {"DRIVE DOOR OPEN", After::kRetry};
     case err::kOutOfMemory:
-    case err::kOutOfTextSpace: return {"OUT OF MEMORY, CAN'T SORT", After::kMainMenu};
+    case err::kOutOfTextSpace:
+      return {"OUT OF MEMORY, CAN'T SORT", After::kMainMenu};
     case err::kBadFileMode:
       // The next OpenAccountFiles reopens everything.
       s.files.ForgetSlotNames();
       s.files.CloseAll();
       return {"FILE ERROR CORRECTED", After::kMainMenu};
     case err::kDeviceTimeout:
-    case err::kDeviceFault: return {"PRINTER ERROR", After::kMainMenu};
-    case err::kOutOfPaper: return {"OUT OF PAPER, FIX &", After::kRetry};
+    case err::kDeviceFault:
+      return {"PRINTER ERROR", After::kMainMenu};
+    case err::kOutOfPaper:
+      return {"OUT OF PAPER, FIX &", After::kRetry};
     case err::kTooManyFiles:
     case err::kDeviceIo:
       s.files.data_drive.clear();
@@ -42,8 +49,10 @@ Reaction ReactionTo(Session& s, int code) {
     case err::kBadFileName:
     case err::kBadFileNumber:
     case 75:
-    case 76: return {"BAD PATH/FILE NAME", After::kMainMenu};
-    default: return {"", After::kMainMenu};
+    case 76:
+      return {"BAD PATH/FILE NAME", After::kMainMenu};
+    default:
+      return {"", After::kMainMenu};
   }
 }
 
@@ -60,9 +69,13 @@ Reaction ReactionTo(Session& s, int code) {
 
 HandlerOutcome FileNotFound(Session& s, Place place) {
   switch (place.kind) {
-    case PlaceKind::kCompanion: CompanionNotFound(s);
-    case PlaceKind::kChainFile: s.cold_start = true; return HandlerOutcome::kSkip;
-    default: return HandlerOutcome::kSkip;  // a missing file is harmless elsewhere
+    case PlaceKind::kCompanion:
+      CompanionNotFound(s);
+    case PlaceKind::kChainFile:
+      s.cold_start = true;
+      return HandlerOutcome::kSkip;
+    default:
+      return HandlerOutcome::kSkip;  // a missing file is harmless elsewhere
   }
 }
 

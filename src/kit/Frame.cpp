@@ -1,9 +1,9 @@
-#include "shell/Frame.h"
+#include "kit/Frame.h"
 
 #include <string>
 
-#include "reports/FormatTemplate.h"
-#include "shell/Editing.h"
+#include "kit/Editing.h"
+#include "text/FormatTemplate.h"
 
 namespace tw {
 

@@ -1,8 +1,9 @@
-#include "checking/FindSearch.h"
+#include "kit/FindSearch.h"
 
 #include <cmath>
 
-#include "shell/Frame.h"
+#include "kit/Frame.h"
+#include "text/DateKey.h"
 
 namespace tw {
 

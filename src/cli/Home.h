@@ -10,10 +10,10 @@
 namespace tw {
 
 struct HomeChoice {
-  std::optional<std::string> dir;           // DIR of the command line
-  std::optional<std::string> tallywix_home; // $TALLYWIX_HOME
-  std::optional<std::string> xdg_data_home; // $XDG_DATA_HOME
-  std::optional<std::string> user_home;     // $HOME
+  std::optional<std::string> dir;            // DIR of the command line
+  std::optional<std::string> tallywix_home;  // $TALLYWIX_HOME
+  std::optional<std::string> xdg_data_home;  // $XDG_DATA_HOME
+  std::optional<std::string> user_home;      // $HOME
 };
 
 struct HomeResult {

@@ -1,11 +1,11 @@
-#include "reports/FormatTemplate.h"
+#include "text/FormatTemplate.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "records/ErrorCode.h"
+#include "text/ErrorCode.h"
 
 namespace tw {
 

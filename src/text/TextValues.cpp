@@ -1,10 +1,10 @@
-#include "records/TextValues.h"
+#include "text/TextValues.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
-#include "records/ErrorCode.h"
+#include "text/ErrorCode.h"
 
 namespace tw {
 

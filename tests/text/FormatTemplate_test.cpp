@@ -1,11 +1,11 @@
-#include "reports/FormatTemplate.h"
+#include "text/FormatTemplate.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "records/ErrorCode.h"
+#include "text/ErrorCode.h"
 
 namespace tw {
 namespace {

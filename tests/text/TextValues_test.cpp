@@ -1,11 +1,11 @@
-#include "records/TextValues.h"
+#include "text/TextValues.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "records/ErrorCode.h"
+#include "text/ErrorCode.h"
 
 namespace tw {
 namespace {

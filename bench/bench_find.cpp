@@ -84,11 +84,11 @@ void BM_FindByAmountBackwardsFromTheChangeForm(benchmark::State& state) {
   tw::Clock clock("01-15-1985");
   NoCompanion companion;
   tw::Session s(console, *printer, clock, companion, disk, dir.string());
-  const tw::KeyScript keys = tw::ParseKeyNotation("CB{Tab}{Tab}{Tab}{Tab}{Tab}25{Enter}");
+  const tw::KeyScript keys = tw::ParseKeyNotation("3{Enter}CB{Tab}{Tab}{Tab}{Tab}{Tab}25{Enter}");
   for (auto _ : state) {
     tw::QueueKeyScript(console, keys);
     try {
-      tw::RunProgram(s, tw::Destination::kChangeEntries);
+      tw::RunProgram(s, tw::Destination::kCheckingMenu);
     } catch (const tw::KeysExhausted&) {
       // The change form waits for the user: the entry has been found.
     }

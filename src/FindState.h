@@ -16,7 +16,6 @@ struct FindState {
   int group_low = 0;
   int group_high = 0;
   std::string caller_title;
-  bool caller_is_change = false;  // only the change program's find opens the hidden screen
   // The entry as it was found, so a change can take its old effect out.
   char stored_type = ' ';
   double stored_amount = 0;

@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kAccounts = 10;
 constexpr int kNameWidth = 20;
-constexpr int kChoiceTable = 34;
-constexpr int kNameTable = 35;
 
 // A number right-aligned in two positions.
 std::string TwoWide(int n) {
@@ -43,7 +41,7 @@ void PrintPrompts(Session& s) {
 // Asks until the choice is 1-20; Esc, blanks and letters count as 0.
 int ReadChoice(Session& s) {
   for (;;) {
-    EditForm(s, kChoiceTable);
+    EditForm(s, FormTable::kActiveAccountNumber);
     int n = RoundToInteger(NumericValue(s.value(1)));
     if (n >= 1 && n <= 2 * kAccounts) return n;
   }
@@ -60,7 +58,7 @@ void RenameAccount(Session& s, int k) {
   name.resize(kNameWidth, ' ');
   WriteAt(s, 21, 25, "Account #" + TwoWide(k) + ":  [" + name + "]");
   do {
-    EditForm(s, kNameTable);
+    EditForm(s, FormTable::kActiveAccountName);
   } while (PageKey(s.value(1)));
   if (Escaped(s)) return;
   s.account_names[k] = s.value(1);

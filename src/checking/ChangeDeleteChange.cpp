@@ -36,7 +36,6 @@ enum ChangeField {
   kGroup,
   kVerified
 };
-constexpr int kChangeTable = 6;
 
 constexpr std::string_view kCheckFileTypes = "CWPDIZ";
 
@@ -115,12 +114,12 @@ Checked TakeChangedEntry(Session& s) {
 // Edits the change form until it holds a valid entry (true) or the user
 // leaves it with Esc (false).
 bool EditChangedEntry(Session& s) {
-  EditForm(s, kChangeTable);
+  EditForm(s, FormTable::kChangeEntry);
   for (;;) {
     if (Escaped(s)) return false;
     if (s.value(kType) == " ") {
       ShowTypeList(s);
-      EditForm(s, kChangeTable);
+      EditForm(s, FormTable::kChangeEntry);
       continue;
     }
     if (TakeChangedEntry(s) == Checked::kValid) return true;
@@ -146,9 +145,10 @@ Destination ChangeEntries(Session& s) {
     DrawFrame(s);
     s.find.caller_title = "CHECKING ACCOUNT TRANSACTION CHANGE PROGRAM";
     WriteAt(s, 4, 20, s.find.caller_title);
-    s.find.caller_is_change = true;
 
-    FindEntry(s);
+    const FindOutcome found = FindEntry(s, FindCaller::kChange);
+    if (found == FindOutcome::kEscaped) return Destination::kCheckingMenu;
+    if (found == FindOutcome::kNotFound) continue;
     s.find.stored_type = s.files.current_entry.type;
     s.find.stored_amount = s.files.current_entry.amount;
     if (!EditChangedEntry(s)) continue;

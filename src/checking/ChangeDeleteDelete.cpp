@@ -16,8 +16,6 @@ inline constexpr Place kDeleteEffect{3422};
 
 namespace {
 
-constexpr int kConfirmTable = 9;
-
 void PrintHighlightedTitle(Session& s) {
   s.screen().SetColors(s.colors.highlight_fg, s.colors.highlight_bg);
   WriteAt(s, 4, 20, s.find.caller_title);
@@ -26,7 +24,7 @@ void PrintHighlightedTitle(Session& s) {
 
 bool ConfirmDelete(Session& s) {
   WriteAt(s, 11, 15, "This record will be deleted.  Are you sure (Y or N)? [ ]");
-  EditForm(s, kConfirmTable);
+  EditForm(s, FormTable::kDeleteConfirm);
   return CapitalOf(s.value(1)) == "Y";
 }
 
@@ -49,10 +47,11 @@ Destination DeleteEntries(Session& s) {
     s.menu.frame_label = s.account_name;
     DrawFrame(s);
     s.find.caller_title = " CHECKING ACCOUNT TRANSACTION DELETE PROGRAM ";
-    s.find.caller_is_change = false;
     PrintHighlightedTitle(s);
 
-    FindEntry(s);
+    const FindOutcome found = FindEntry(s, FindCaller::kDelete);
+    if (found == FindOutcome::kEscaped) return Destination::kCheckingMenu;
+    if (found == FindOutcome::kNotFound) continue;
     PrintHighlightedTitle(s);
     if (ConfirmDelete(s)) DeleteFoundEntry(s);
   }

@@ -1,11 +1,13 @@
+#include "checking/CheckingMenu.h"
+
 #include <string>
 
+#include "checking/ActiveAccount.h"
+#include "checking/ChangeDelete.h"
 #include "checking/DueBills.h"
 #include "checking/Entry.h"
-#include "kit/Editing.h"
 #include "kit/ErrorHandler.h"
-#include "kit/Frame.h"
-#include "shell/Menus.h"
+#include "kit/Menu.h"
 
 namespace tw {
 
@@ -30,27 +32,20 @@ Destination CheckingMenu(Session& s) {
   CheckDueBills(s);
   Attempt(s, place::kCheckingFiles, [&] { s.files.OpenAccountFiles(); });
 
-  MenuTexts& menu = s.menu;
-  menu.title = "CHECKING ACCOUNT MENU";
-  menu.prompt = "CHOOSE A PROGRAM:";
-  menu.items[1] = "1. Enter a new check, deposit, etc.";
-  menu.items[2] = "2. Pay Bills";
-  menu.items[3] = "3. Change entries";
-  menu.items[4] = "4. Delete entries";
-  menu.items[5] = "5. Balance checkbook";
-  menu.items[6] = "6. Print reports";
-  menu.items[7] = "7. Change active account";
-  menu.frame_label = s.account_name;
-  ShowMenu(s);
-  for (;;) {
-    const std::string& choice = s.value(1);
-    if (choice == kEscMark) return Destination::kMainMenu;
-    if (choice == "1") return TransactionEntry(s);
-    if (choice == "3") return Destination::kChangeEntries;
-    if (choice == "4") return Destination::kDeleteEntries;
-    if (choice == "7") return Destination::kChangeActiveAccount;
-    ReEditForm(s);
-  }
+  const MenuTable table{
+      .frame_label = s.account_name,
+      .title = "CHECKING ACCOUNT MENU",
+      .prompt = "CHOOSE A PROGRAM:",
+      .items = {"1. Enter a new check, deposit, etc.", "2. Pay Bills", "3. Change entries",
+                "4. Delete entries", "5. Balance checkbook", "6. Print reports",
+                "7. Change active account"},
+      .choices = {{kEscMark, GoTo(Destination::kMainMenu)},
+                  {"1", TransactionEntry},
+                  {"3", ChangeEntries},
+                  {"4", DeleteEntries},
+                  {"7", ChangeActiveAccount}},
+  };
+  return RunMenu(s, table);
 }
 
 }  // namespace tw

@@ -51,7 +51,7 @@ bool UsesShortForm(char type) {
 // The entry-type slot, asked until it holds a type; kNoType on Esc.
 char AskEntryType(Session& s) {
   for (;;) {
-    EditForm(s, kTypeTable);
+    EditForm(s, FormTable::kEntryType);
     if (Escaped(s)) return kNoType;
     const char type = CapitalOf(s.value(1))[0];
     if (type == 'C') return type;

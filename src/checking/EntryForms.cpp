@@ -128,12 +128,12 @@ Verdict CheckShortForm(Session& s, char type) {
 }  // namespace
 
 FormResult EditFullForm(Session& s, char type) {
-  EditForm(s, kFullFormTable);
+  EditForm(s, FormTable::kEntryFull);
   return CheckUntilDone(s, kFullSlots, CheckFullForm, type);
 }
 
 FormResult EditShortForm(Session& s, char type) {
-  EditForm(s, kShortFormTable);
+  EditForm(s, FormTable::kEntryShort);
   return CheckUntilDone(s, kShortSlots, CheckShortForm, type);
 }
 

@@ -6,11 +6,6 @@
 
 namespace tw::entry {
 
-// Field-layout tables of the entry screen.
-inline constexpr int kTypeTable = 3;
-inline constexpr int kFullFormTable = 4;
-inline constexpr int kShortFormTable = 5;
-
 // ----- The screen (EntryScreen.cpp).
 
 // Rows 4 to 13: the title, the three columns of the form with their empty

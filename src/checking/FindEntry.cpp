@@ -4,7 +4,6 @@
 
 #include "kit/Editing.h"
 #include "kit/FindSearch.h"
-#include "kit/Flow.h"
 #include "kit/Frame.h"
 #include "shell/HiddenScreen.h"
 #include "text/TextValues.h"
@@ -22,7 +21,6 @@ namespace {
 
 // Slots of the find form.
 enum FindField { kType = 1, kEntryNumber, kCheckNumber, kMonth, kDay, kYear, kAmount };
-constexpr int kFindTable = 8;
 
 constexpr std::string_view kFindTypes = "UCDIWP";
 
@@ -37,19 +35,19 @@ void PrintFindForm(Session& s) {
   WriteAt(s, 17, 24, "By Dollar Amount             $ [         ]");
 }
 
-// Edits the find form until it names a type to search for; the bills are
-// searched in their own file.
-void ReadTypeFilter(Session& s) {
-  EditForm(s, kFindTable);
+// Edits the find form until it names a type to search for (true) or the
+// user leaves it with Esc (false); the bills are searched in their own file.
+bool ReadTypeFilter(Session& s) {
+  EditForm(s, FormTable::kFindEntry);
   for (;;) {
-    if (Escaped(s)) throw Transfer{Destination::kCheckingMenu};
+    if (Escaped(s)) return false;
     s.find.type_filter = CapitalOf(s.value(kType))[0];
     if (s.find.type_filter == 'U')
       Attempt(s, place::kFindOpen, [&] { s.files.OpenUnpaidFile(); });
     else
       Attempt(s, place::kFindOpen, [&] { s.files.OpenAccountFiles(); });
-    if (kFindTypes.find(s.find.type_filter) != std::string_view::npos) return;
-    EditForm(s, kFindTable);
+    if (kFindTypes.find(s.find.type_filter) != std::string_view::npos) return true;
+    EditForm(s, FormTable::kFindEntry);
   }
 }
 
@@ -64,10 +62,10 @@ SearchCriteria ReadCriteria(Session& s) {
 }
 
 // The search by the other slots; 0 when nothing matches or nothing was asked.
-int SearchByCriteria(Session& s) {
+int SearchByCriteria(Session& s, FindCaller caller) {
   const std::string& first = s.value(kEntryNumber);
   s.find.search_backwards = CapitalOf(first) == "B";
-  if (s.find.caller_is_change && first[0] == kEscMarkChar) HiddenScreen(s);
+  if (caller == FindCaller::kChange && first[0] == kEscMarkChar) HiddenScreen(s);
 
   SearchCriteria criteria = ReadCriteria(s);
   if (!criteria.AnyGiven()) return 0;
@@ -90,24 +88,24 @@ int SlotInteger(Session& s, Place place, int field) {
   return value;
 }
 
-void FindEntry(Session& s) {
+FindOutcome FindEntry(Session& s, FindCaller caller) {
   PrintFindForm(s);
   ShowSearchHint(s);
-  ReadTypeFilter(s);
+  if (!ReadTypeFilter(s)) return FindOutcome::kEscaped;
 
   // An entry number names its entry whatever the type, deleted ones too.
   int number = SlotInteger(s, place::kFindEntryNumber, kEntryNumber);
   if (number >= 1 && number <= s.files.header.next_record - 2)
     s.find.found_record = number + 1;
   else
-    s.find.found_record = SearchByCriteria(s);
+    s.find.found_record = SearchByCriteria(s, caller);
 
   if (s.find.found_record == 0) {
     ShowNotFound(s);
-    throw Transfer{s.find.caller_is_change ? Destination::kChangeEntries
-                                           : Destination::kDeleteEntries};
+    return FindOutcome::kNotFound;
   }
   ShowFoundEntry(s);
+  return FindOutcome::kFound;
 }
 
 }  // namespace tw

@@ -8,12 +8,19 @@
 
 namespace tw {
 
-// Runs the find form below the caller's title (s.find.caller_title). Returns
-// with the entry shown in the change form, in CurrentEntry and in
-// s.find.found_record, its file open in slot 2 and the group range set. Esc
-// goes to the checking menu, and an entry not found restarts the calling
-// program, both by a Transfer.
-void FindEntry(Session& s);
+enum class FindOutcome {
+  kFound,     // shown in the change form, in CurrentEntry and s.find.found_record
+  kEscaped,   // Esc on the find form
+  kNotFound,  // "RECORD NOT FOUND" has been shown
+};
+
+// Who asks: only the change program's find may open the hidden screen.
+enum class FindCaller { kChange, kDelete };
+
+// Runs the find form below the caller's title (s.find.caller_title). When
+// found, the entry's file is open in slot 2 and the group range is set. The
+// caller decides where Esc leads and starts over after kNotFound.
+FindOutcome FindEntry(Session& s, FindCaller caller);
 
 // Draws a fresh frame with the caller's title and the change form holding
 // the entry of s.find.found_record, read from slot 2.

@@ -20,7 +20,52 @@ struct FieldTable {
   std::array<FieldPlace, kMaxFields> fields{};
 };
 
-// The system's 37 tables, T1 to T37 (n: 1-37).
+// The 37 forms of the system, each by the screen its table places.
+enum class FormTable {
+  kExitConfirm = 1,
+  kMenuChoice,
+  kEntryType,
+  kEntryFull,
+  kEntryShort,
+  kChangeEntry,
+  kReportPaging,
+  kFindEntry,
+  kDeleteConfirm,
+  kBalanceStatement,
+  kBalanceVerify,
+  kBalanceFinal,
+  kInvestEntryType,
+  kInvestEntry,
+  kInvestChange,
+  kInvestAccount,
+  kInvestFind,
+  kInvestSummaryDestination,
+  kGroupChoice,
+  kNameToAdd,
+  kNameToDelete,
+  kNameDeleteConfirm,
+  kNameToChange,
+  kChangedName,
+  kNamesDisplay,
+  kMinimumBalance,
+  kOwnerName,
+  kReportPeriod,
+  kNewDataFilesConfirm,
+  kDeleteAllAccount,
+  kDeleteAllConfirm,
+  kTotalsNextPage,
+  kTotalsFinalKey,
+  kActiveAccountNumber,
+  kActiveAccountName,
+  kDataDrive,
+  kPayBillsDue,
+};
+inline constexpr int kFormTableCount = 37;
+
+// Table n (1-37); any other number raises the index error (9).
 const FieldTable& Table(int n);
+inline const FieldTable& Table(FormTable form) {
+  return Table(static_cast<int>(form));
+}
 
 }  // namespace tw

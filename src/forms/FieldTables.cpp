@@ -7,8 +7,6 @@ namespace tw {
 
 namespace {
 
-inline constexpr int kTableCount = 37;
-
 constexpr FieldTable T(std::initializer_list<FieldPlace> places) {
   FieldTable table;
   for (const FieldPlace& place : places) table.fields[table.count++] = place;
@@ -19,7 +17,7 @@ constexpr FieldTable T(std::initializer_list<FieldPlace> places) {
 
 const FieldTable& Table(int n) {
   // Each form's slots as {row, first column, last column}, in editing order.
-  static constexpr std::array<FieldTable, kTableCount> kTables = {
+  static constexpr std::array<FieldTable, kFormTableCount> kTables = {
       // 1: exit screen
       T({{12, 55, 55}}),
       // 2: every menu
@@ -136,7 +134,7 @@ const FieldTable& Table(int n) {
       // 37: pay bills: due date and first bill
       T({{8, 59, 60}, {8, 62, 63}, {8, 65, 66}, {9, 63, 66}}),
   };
-  if (n < 1 || n > kTableCount) RaiseError(err::kIndexOutOfRange);
+  if (n < 1 || n > kFormTableCount) RaiseError(err::kIndexOutOfRange);
   return kTables[n - 1];
 }
 

@@ -7,8 +7,8 @@
 
 namespace tw {
 
-inline void EditForm(Session& s, int table) {
-  EditForm(s.console, s.colors, s.editor, Table(table));
+inline void EditForm(Session& s, FormTable form) {
+  EditForm(s.console, s.colors, s.editor, Table(form));
 }
 inline void ReEditForm(Session& s) {
   ReEditForm(s.console, s.colors, s.editor);

@@ -2,17 +2,19 @@
 // Control flow between screen programs. A program returns where to go next;
 // leaving from deep inside throws a Transfer that only the dispatcher
 // catches.
+//
+// The dispatch rule: a menu choice is a Destination only when a transfer
+// from deep inside must be able to reach it (the main menu from the error
+// handler, the top of start-up after "Program not found", a report's
+// period form back to its menu). Every other choice calls its program
+// directly and goes where the program's result says.
 
 namespace tw {
 
 enum class Destination {
   kStartUp,  // the top of start-up (restart after "Program not found")
-  kBanner,
   kMainMenu,
   kCheckingMenu,
-  kChangeEntries,  // the checking change program, from its start
-  kDeleteEntries,  // the checking delete program, from its start
-  kChangeActiveAccount,
   kReportsMenu,
   kInvestMenu,
   kUtilitiesMenu,

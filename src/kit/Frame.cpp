@@ -41,30 +41,4 @@ void DrawFrame(Session& s) {
   screen.SetBorder(s.colors.border);
 }
 
-void ShowMenu(Session& s) {
-  TextScreen& screen = s.screen();
-  MenuTexts& menu = s.menu;
-  screen.Clear();
-  if (s.page_flip) screen.SetDrawPage(menu.flip_toggle);
-  DrawFrame(s);
-
-  if (menu.items[2].starts_with("2. Pay")) {
-    screen.SetColors(s.colors.highlight_fg, s.colors.highlight_bg);
-    WriteAt(s, 2, 29, menu.notice);
-    screen.SetColors(s.colors.normal_fg, s.colors.normal_bg);
-  }
-  screen.SetCursorVisible(false);
-  WriteAt(s, 6, 29, menu.title);
-  WriteAt(s, 9, 29, menu.prompt);
-  for (int i = 1; i <= 8; ++i) WriteAt(s, 10 + i, 29, menu.items[i]);
-  WriteAt(s, 21, 28, "[ ] Make a selection, then press ENTER key");
-  for (int i = 3; i <= 8; ++i) menu.items[i].clear();
-
-  if (s.page_flip) {
-    screen.SetShownPage(screen.draw_page());
-    menu.flip_toggle = 1 - menu.flip_toggle;
-  }
-  EditForm(s, 2);
-}
-
 }  // namespace tw

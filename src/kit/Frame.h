@@ -1,5 +1,5 @@
 #pragma once
-// The frame every screen sits in, and the menu routine.
+// The frame every screen sits in.
 
 #include "Session.h"
 #include "console/Glyphs.h"
@@ -9,10 +9,6 @@ namespace tw {
 // Clears the screen, draws the frame with FrameLabel, the title, today's date
 // and the drive, and resets the report page history and the name list.
 void DrawFrame(Session& s);
-
-// Draws the menu of s.menu in the frame (on the hidden page when page
-// flipping is on) and reads the choice into FieldValues 1.
-void ShowMenu(Session& s);
 
 // Writes text at a 1-based row and column in the current colours.
 void WriteAt(Session& s, int row, int col, std::string_view text);

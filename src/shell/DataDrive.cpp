@@ -16,7 +16,7 @@ Destination ChangeDataDrive(Session& s) {
   for (;;) {
     const std::string current = s.files.data_drive.empty() ? " " : s.files.data_drive.substr(0, 1);
     WriteAt(s, 8, 29, FormatTemplate("Enter new data disk drive: [!:]", {current}));
-    EditForm(s, 36);
+    EditForm(s, FormTable::kDataDrive);
     if (Escaped(s)) return Destination::kMainMenu;
     if (s.value(1) == " ") continue;
     char letter = CapitalOf(s.value(1))[0];

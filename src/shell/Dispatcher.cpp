@@ -1,5 +1,4 @@
-#include "checking/ActiveAccount.h"
-#include "checking/ChangeDelete.h"
+#include "checking/CheckingMenu.h"
 #include "kit/ErrorHandler.h"
 #include "shell/Menus.h"
 #include "shell/StartUp.h"
@@ -19,20 +18,12 @@ Destination Run(Session& s, Destination to) {
   switch (to) {
     case Destination::kStartUp:
       return StartUp(s);
-    case Destination::kBanner:
-      return ShowBanner(s);
     case Destination::kMainMenu:
       return MainMenu(s);
     case Destination::kExit:
       return ConfirmExit(s);
     case Destination::kCheckingMenu:
       return CheckingMenu(s);
-    case Destination::kChangeEntries:
-      return ChangeEntries(s);
-    case Destination::kDeleteEntries:
-      return DeleteEntries(s);
-    case Destination::kChangeActiveAccount:
-      return ChangeActiveAccount(s);
     case Destination::kReportsMenu:
     case Destination::kInvestMenu:
       return Destination::kMainMenu;

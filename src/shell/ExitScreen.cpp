@@ -10,7 +10,7 @@ Destination ConfirmExit(Session& s) {
   screen.Clear();
   WriteAt(s, 11, 29, "Tallywix-5 Exit Routine");
   WriteAt(s, 12, 29, "Enter Y to return to DOS [ ]");
-  EditForm(s, 1);
+  EditForm(s, FormTable::kExitConfirm);
   if (s.value(1) != "Y" && s.value(1) != "y") return Destination::kMainMenu;
   s.files.CloseAll();
   screen.SetDrawPage(0);

@@ -8,7 +8,6 @@ namespace tw {
 
 Destination MainMenu(Session& s);
 Destination ConfirmExit(Session& s);
-Destination CheckingMenu(Session& s);
 Destination ChangeDataDrive(Session& s);
 Destination HandOverToCompanion(Session& s);
 Destination ErrorTest(Session& s);

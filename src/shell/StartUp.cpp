@@ -8,6 +8,7 @@
 #include "kit/ErrorHandler.h"
 #include "kit/Names.h"
 #include "records/Disk.h"
+#include "shell/Menus.h"
 #include "text/TextValues.h"
 
 namespace tw {
@@ -115,7 +116,7 @@ Destination StartUp(Session& s) {
 
   screen.SetColors(s.colors.normal_fg, s.colors.normal_bg);
   screen.SetBorder(s.colors.border);
-  return s.cold_start ? Destination::kBanner : Destination::kMainMenu;
+  return s.cold_start ? ShowBanner(s) : Destination::kMainMenu;
 }
 
 }  // namespace tw

@@ -34,7 +34,7 @@ Destination SetMinimumBalance(Session& s) {
   WriteAt(s, 12, 49, present.substr(present.size() > 4 ? present.size() - 4 : 0));
 
   for (;;) {
-    EditForm(s, 26);
+    EditForm(s, FormTable::kMinimumBalance);
     if (Escaped(s)) return Destination::kUtilitiesMenu;
     // A negative amount, or one beyond the slot, is offered again without a
     // word; testing before rounding keeps a huge number from overflowing.

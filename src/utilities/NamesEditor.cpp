@@ -3,12 +3,14 @@
 // changed in place, and deleted by writing "DELETED" over them, so a number
 // once given keeps meaning the same account or group.
 
+#include <functional>
 #include <string>
 
 #include "forms/NameList.h"
 #include "kit/Editing.h"
 #include "kit/ErrorHandler.h"
 #include "kit/Frame.h"
+#include "kit/Menu.h"
 #include "text/ErrorCode.h"
 #include "text/TextValues.h"
 #include "utilities/Utilities.h"
@@ -53,7 +55,7 @@ void AddName(Session& s, const NameLabels& labels) {
   WriteAt(s, 11, 25, "Enter " + labels.name + " [" + std::string(20, ' ') + "]");
   WriteAt(s, 13, 25, "Press Esc to cancel,");
   WriteAt(s, 14, 25, "Press Enter to save");
-  EditForm(s, 20);
+  EditForm(s, FormTable::kNameToAdd);
   if (Escaped(s) || files.next_name_record >= kFullTable) return;
 
   const std::string name = s.value(1);
@@ -75,7 +77,7 @@ void EraseNotice(Session& s) {
 
 // Asks at `col` of row 9 for the number of a name, over `table`, until it
 // names one; returns its record, or 0 when the user leaves (Esc, 0, blank).
-int AskForNameRecord(Session& s, const NameLabels& labels, int col, int table) {
+int AskForNameRecord(Session& s, const NameLabels& labels, int col, FormTable table) {
   for (;;) {
     WriteAt(s, kNoticeRow, col, "Enter " + labels.number + "[  ]");
     EditForm(s, table);
@@ -90,14 +92,14 @@ int AskForNameRecord(Session& s, const NameLabels& labels, int col, int table) {
 void ChangeName(Session& s, const NameLabels& labels) {
   DataFiles& files = s.files;
   BlankMenuArea(s);
-  int record = AskForNameRecord(s, labels, 29, 23);
+  int record = AskForNameRecord(s, labels, 29, FormTable::kNameToChange);
   if (record == 0) return;
   std::string name;
   Attempt(s, place::kReadChangedName, [&] { name = files.ReadName(record); });
   EraseNotice(s);
   WriteAt(s, 12, 20, labels.name + "  [" + name + "]");
   WriteAt(s, 15, 20, "Enter new name or leave unchanged, then press ENTER");
-  EditForm(s, 24);
+  EditForm(s, FormTable::kChangedName);
   if (Escaped(s)) return;
   const std::string changed = s.value(1);
   Attempt(s, place::kWriteChangedName, [&] { files.WriteName(record, changed); });
@@ -106,14 +108,14 @@ void ChangeName(Session& s, const NameLabels& labels) {
 void DeleteName(Session& s, const NameLabels& labels) {
   DataFiles& files = s.files;
   BlankMenuArea(s);
-  int record = AskForNameRecord(s, labels, 25, 21);
+  int record = AskForNameRecord(s, labels, 25, FormTable::kNameToDelete);
   if (record == 0) return;
   std::string name;
   Attempt(s, place::kReadDeletedName, [&] { name = files.ReadName(record); });
   EraseNotice(s);
   WriteAt(s, 11, 25, labels.name + "  " + name);
   WriteAt(s, 15, 25, "[ ] Delete this " + labels.name + " (Y or N)");
-  EditForm(s, 22);
+  EditForm(s, FormTable::kNameDeleteConfirm);
   if (CapitalOf(s.value(1)) != "Y") return;
   Attempt(s, place::kWriteDeletedName, [&] { files.WriteName(record, "DELETED"); });
 }
@@ -130,61 +132,54 @@ void DisplayNames(Session& s) {
   for (;;) {
     Attempt(s, place::kListNames, [&] { ContinueNameList(s.console, s.files, list); });
     WriteAt(s, 23, 3, kMoreText);
-    EditForm(s, 25);
+    EditForm(s, FormTable::kNamesDisplay);
     if (Escaped(s)) return;
   }
 }
 
-// Runs the function chosen on the names menu; false for a choice the menu
-// does not offer.
-bool RunNameFunction(Session& s, const NameLabels& labels, const std::string& choice) {
-  if (choice == "1") {
-    AddName(s, labels);
-  } else if (choice == "2") {
-    ChangeName(s, labels);
-  } else if (choice == "3") {
-    DeleteName(s, labels);
-  } else if (choice == "4") {
-    DisplayNames(s);
-  } else {
-    return false;
-  }
-  return true;
+// Each function of the names menu ends with the menu drawn again.
+std::function<ChoiceResult(Session&)> Function(void (*function)(Session&, const NameLabels&),
+                                               const NameLabels& labels) {
+  return [function, labels](Session& s) -> ChoiceResult {
+    function(s, labels);
+    return kShowMenuAgain;
+  };
 }
 
-Destination NamesMenu(Session& s, const NameLabels& labels) {
-  for (;;) {
-    MenuTexts& menu = s.menu;
-    menu.prompt = kChooseFunction;
-    menu.items[1] = "1. Add new name";
-    menu.items[2] = "2. Change name";
-    menu.items[3] = "3. Delete name";
-    menu.items[4] = "4. Display names";
-    ShowMenu(s);
-    for (;;) {
-      if (Escaped(s)) return Destination::kUtilitiesMenu;
-      if (RunNameFunction(s, labels, s.value(1))) break;
-      ReEditForm(s);
-    }
-  }
+Destination NamesMenu(Session& s, const std::string& frame_label, std::string_view title,
+                      const NameLabels& labels) {
+  const MenuTable table{
+      .frame_label = frame_label,
+      .title = title,
+      .prompt = kChooseFunction,
+      .items = {"1. Add new name", "2. Change name", "3. Delete name", "4. Display names"},
+      .choices = {{kEscMark, GoTo(Destination::kUtilitiesMenu)},
+                  {"1", Function(AddName, labels)},
+                  {"2", Function(ChangeName, labels)},
+                  {"3", Function(DeleteName, labels)},
+                  {"4",
+                   [](Session& s) -> ChoiceResult {
+                     DisplayNames(s);
+                     return kShowMenuAgain;
+                   }}},
+  };
+  return RunMenu(s, table);
 }
 
 }  // namespace
 
 Destination EditInvestNames(Session& s) {
   Attempt(s, place::kInvestNameFiles, [&] { s.files.OpenInvestFiles(); });
-  s.menu.frame_label = s.owner_name;
-  s.menu.title = "INVESTMENT ACCOUNTS PROGRAM  ";
   SetNameListKind(s.name_list, NameKind::kAccounts);
-  return NamesMenu(s, {"Account Number:  ", "Account Name: "});
+  return NamesMenu(s, s.owner_name, "INVESTMENT ACCOUNTS PROGRAM  ",
+                   {"Account Number:  ", "Account Name: "});
 }
 
 Destination EditGroupNames(Session& s) {
   Attempt(s, place::kGroupNameFiles, [&] { s.files.OpenAccountFiles(); });
-  s.menu.frame_label = s.account_name;
-  s.menu.title = "PURCHASE GROUPS PROGRAM";
   SetNameListKind(s.name_list, NameKind::kGroups);
-  return NamesMenu(s, {"Purchase Group:  ", "Group Name:   "});
+  return NamesMenu(s, s.account_name, "PURCHASE GROUPS PROGRAM",
+                   {"Purchase Group:  ", "Group Name:   "});
 }
 
 }  // namespace tw

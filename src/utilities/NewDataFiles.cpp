@@ -56,7 +56,7 @@ bool ConfirmedErase(Session& s) {
   WriteAt(s, 8, 29, "EXISTING FINANCE PROGRAM DATA WILL");
   WriteAt(s, 9, 29, "BE ERASED ON THE CURRENT DATA DRIVE");
   WriteAt(s, 12, 29, "Is this what you want to do? [ ]");
-  EditForm(s, 29);
+  EditForm(s, FormTable::kNewDataFilesConfirm);
   return s.value(1) == "Y" || s.value(1) == "y";
 }
 

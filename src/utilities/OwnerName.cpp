@@ -24,7 +24,7 @@ Destination InstallOwnerName(Session& s) {
   std::replace(present.begin(), present.end(), '\0', ' ');
   WriteAt(s, 12, 19, "ENTER NEW OWNER'S NAME: [" + present + "]");
   WriteAt(s, 14, 19, "Change Name or leave the same, then press ENTER");
-  EditForm(s, 27);
+  EditForm(s, FormTable::kOwnerName);
   if (Escaped(s)) return Destination::kUtilitiesMenu;
 
   const std::string name = s.value(1);

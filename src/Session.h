@@ -38,7 +38,6 @@ struct ReportPeriod {
 struct ReportState {
   ReportPeriod period;
   std::string page_eject;
-  std::vector<int> page_history;  // first entry of each page shown so far
 };
 
 struct Today {

@@ -5,9 +5,14 @@
 #include "kit/Editing.h"
 #include "kit/Frame.h"
 #include "kit/Names.h"
+#include "kit/SlotValues.h"
 #include "text/TextValues.h"
 
 namespace tw {
+
+namespace place {
+inline constexpr Place kAccountChoice{3601};
+}  // namespace place
 namespace {
 
 constexpr int kAccounts = 10;
@@ -42,13 +47,9 @@ void PrintPrompts(Session& s) {
 int ReadChoice(Session& s) {
   for (;;) {
     EditForm(s, FormTable::kActiveAccountNumber);
-    int n = RoundToInteger(NumericValue(s.value(1)));
+    int n = SlotInteger(s, place::kAccountChoice, 1);
     if (n >= 1 && n <= 2 * kAccounts) return n;
   }
-}
-
-bool PageKey(const std::string& value) {
-  return value == "-" || value == " " || value == "+";
 }
 
 // The rename line of account k. A new name is kept in memory only; it
@@ -59,7 +60,7 @@ void RenameAccount(Session& s, int k) {
   WriteAt(s, 21, 25, "Account #" + TwoWide(k) + ":  [" + name + "]");
   do {
     EditForm(s, FormTable::kActiveAccountName);
-  } while (PageKey(s.value(1)));
+  } while (EndedByPageKey(s));
   if (Escaped(s)) return;
   s.account_names[k] = s.value(1);
 }

@@ -9,6 +9,7 @@
 #include "kit/Editing.h"
 #include "kit/ErrorHandler.h"
 #include "kit/Frame.h"
+#include "kit/SlotValues.h"
 #include "text/TextValues.h"
 
 namespace tw {
@@ -19,6 +20,7 @@ inline constexpr Place kChangeWrite{3402};
 inline constexpr Place kChangeNewEffect{3403};
 inline constexpr Place kChangeOldEffect{3404};
 inline constexpr Place kChangeReopen{3405};
+inline constexpr Place kChangeGroupList{3406};
 }  // namespace place
 
 namespace {
@@ -65,40 +67,33 @@ char TaxFlagFor(char type, char answer) {
   return 'N';
 }
 
-enum class Checked { kValid, kReEdited };
-
-// Re-edits the form from `field` with the error notice.
-Checked Refuse(Session& s, int field) {
-  ReEditField(s, field);
-  return Checked::kReEdited;
-}
-
 // Takes the form's slots into CurrentEntry, in the order the checks run;
 // the first bad slot is re-edited.
-Checked TakeChangedEntry(Session& s) {
+Verdict TakeChangedEntry(Session& s) {
   EntryRecord& entry = s.files.current_entry;
   entry.type = CapitalOf(s.value(kType))[0];
-  if (!TypeAllowed(s, entry.type)) return Refuse(s, kType);
+  if (!TypeAllowed(s, entry.type)) return Reject(s, kType);
 
-  if (!CheckDateFields(s, kMonth, kDay, kYear)) return Checked::kReEdited;
+  if (!CheckDateFields(s, kMonth, kDay, kYear)) return Verdict::kReEdited;
   entry.month = static_cast<std::int16_t>(SlotInteger(s, place::kChangeNumbers, kMonth));
   entry.day = static_cast<std::int16_t>(SlotInteger(s, place::kChangeNumbers, kDay));
   entry.year = static_cast<std::int16_t>(SlotInteger(s, place::kChangeNumbers, kYear));
 
   entry.amount = NumericValue(s.value(kAmount));
-  if (entry.amount <= 0) return Refuse(s, kAmount);
+  if (entry.amount <= 0) return Reject(s, kAmount);
 
   entry.check_number =
       static_cast<std::int16_t>(SlotInteger(s, place::kChangeNumbers, kCheckNumber));
-  if (entry.type == 'C' && entry.check_number <= 0) return Refuse(s, kCheckNumber);
+  if (entry.type == 'C' && entry.check_number <= 0) return Reject(s, kCheckNumber);
 
   entry.group_number = static_cast<std::int16_t>(SlotInteger(s, place::kChangeNumbers, kGroup));
   if (entry.group_number < s.find.group_low || entry.group_number > s.find.group_high)
-    return Refuse(s, kGroup);
+    return Reject(s, kGroup);
   bool needs_group = entry.type == 'W' || entry.type == 'P' || entry.type == 'C';
   if (needs_group && entry.group_number == 0) {
-    ShowNameList(s.console, s.files, s.name_list, NameKind::kGroups);
-    return Refuse(s, kGroup);
+    Attempt(s, place::kChangeGroupList,
+            [&] { ShowNameList(s.console, s.files, s.name_list, NameKind::kGroups); });
+    return Reject(s, kGroup);
   }
 
   entry.tax_flag = TaxFlagFor(entry.type, CapitalOf(s.value(kTaxFlag))[0]);
@@ -108,7 +103,7 @@ Checked TakeChangedEntry(Session& s) {
     entry.verified_flag = 'Y';
     entry.check_number = 0;
   }
-  return Checked::kValid;
+  return Verdict::kPass;
 }
 
 // Edits the change form until it holds a valid entry (true) or the user
@@ -122,7 +117,7 @@ bool EditChangedEntry(Session& s) {
       EditForm(s, FormTable::kChangeEntry);
       continue;
     }
-    if (TakeChangedEntry(s) == Checked::kValid) return true;
+    if (TakeChangedEntry(s) == Verdict::kPass) return true;
   }
 }
 

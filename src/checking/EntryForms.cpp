@@ -3,12 +3,14 @@
 #include "checking/EntrySteps.h"
 #include "kit/Editing.h"
 #include "kit/ErrorHandler.h"
+#include "kit/SlotValues.h"
 #include "text/TextValues.h"
 
 namespace tw::entry {
 
 namespace place {
 inline constexpr Place kCheckNumber{3211};
+inline constexpr Place kEntryNumbers{3212};
 }  // namespace place
 
 namespace {
@@ -26,25 +28,8 @@ constexpr FormSlots kShortSlots{.month = 1, .to = 4, .amount = 5, .action = 6};
 // The slots of the full form alone.
 constexpr int kCheckNumberField = 1, kFlagField = 7, kGroupField = 8;
 
-// The outcome of one pass of the checks: the form was cancelled or passed,
-// or a field has been re-edited and the checks start over.
-enum class Verdict { kCancel, kPass, kReEdited };
-
-Verdict Reject(Session& s, int field) {
-  ReEditField(s, field);
-  return Verdict::kReEdited;
-}
-
-// A page key ends the edit without reading the slots back, so the values
-// are those of an earlier form: the ending counts as not submitted.
-bool EndedByPageKey(const Session& s) {
-  const std::string& first = s.editor.values[1];
-  return first.size() != static_cast<std::size_t>(s.editor.table.fields[0].width()) &&
-         (first == "-" || first == " " || first == "+");
-}
-
-std::int16_t SlotInteger(Session& s, int field) {
-  return static_cast<std::int16_t>(RoundToInteger(NumericValue(s.value(field))));
+std::int16_t SlotNumber(Session& s, int field) {
+  return static_cast<std::int16_t>(SlotInteger(s, place::kEntryNumbers, field));
 }
 
 // Edits the loaded form again until a pass of `check` cancels or passes it.
@@ -52,6 +37,8 @@ FormResult CheckUntilDone(Session& s, const FormSlots& slots, Verdict (*check)(S
                           char type) {
   for (;;) {
     if (Escaped(s)) return {FormEnd::kEscaped};
+    // The values of a page key's ending are those of an earlier form: the
+    // form counts as not submitted.
     if (EndedByPageKey(s)) {
       ReEditForm(s);
       continue;
@@ -80,9 +67,9 @@ Verdict CheckCommonSlots(Session& s, const FormSlots& slots) {
 
 void TakeCommonSlots(Session& s, const FormSlots& slots, char type, EntryRecord& entry) {
   entry.type = type;
-  entry.month = SlotInteger(s, slots.month);
-  entry.day = SlotInteger(s, slots.month + 1);
-  entry.year = SlotInteger(s, slots.month + 2);
+  entry.month = SlotNumber(s, slots.month);
+  entry.day = SlotNumber(s, slots.month + 1);
+  entry.year = SlotNumber(s, slots.month + 2);
   entry.remarks = s.value(slots.to);
   entry.amount = NumericValue(s.value(slots.amount));
 }
@@ -94,14 +81,13 @@ Verdict CheckFullForm(Session& s, char type) {
   // last check number until the entry is accepted.
   EntryRecord entry = s.files.current_entry;
   if (type == 'C') {
-    int number = 0;
-    Attempt(s, place::kCheckNumber, [&] { number = SlotInteger(s, kCheckNumberField); });
+    const int number = SlotInteger(s, place::kCheckNumber, kCheckNumberField);
     if (number <= 0) return Reject(s, kCheckNumberField);
     entry.check_number = static_cast<std::int16_t>(number);
   }
   entry.verified_flag = type == 'P' ? 'Y' : 'N';
   if (type != 'U') {
-    const int group = SlotInteger(s, kGroupField);
+    const int group = SlotNumber(s, kGroupField);
     if (group == 0) ShowGroupList(s);
     if (group < 1 || group > s.files.next_name_record - 3) return Reject(s, kGroupField);
     entry.group_number = static_cast<std::int16_t>(group);

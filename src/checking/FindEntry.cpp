@@ -5,6 +5,7 @@
 #include "kit/Editing.h"
 #include "kit/FindSearch.h"
 #include "kit/Frame.h"
+#include "kit/SlotValues.h"
 #include "shell/HiddenScreen.h"
 #include "text/TextValues.h"
 
@@ -81,12 +82,6 @@ int SearchByCriteria(Session& s, FindCaller caller) {
 }
 
 }  // namespace
-
-int SlotInteger(Session& s, Place place, int field) {
-  int value = 0;
-  Attempt(s, place, [&] { value = RoundToInteger(NumericValue(s.value(field))); });
-  return value;
-}
 
 FindOutcome FindEntry(Session& s, FindCaller caller) {
   PrintFindForm(s);

@@ -26,8 +26,4 @@ FindOutcome FindEntry(Session& s, FindCaller caller);
 // the entry of s.find.found_record, read from slot 2.
 void ShowFoundEntry(Session& s);
 
-// The whole number a form slot holds, rounded; too large a number is the
-// overflow error, settled by the handler at `place`.
-int SlotInteger(Session& s, Place place, int field);
-
 }  // namespace tw

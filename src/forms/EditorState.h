@@ -23,6 +23,10 @@ struct Colors {
   int highlight_bg = 15;
 };
 
+// The key that ended the last edit. Enter reads every slot back; the others
+// leave their mark in FieldValues 1 (kEscMark, "-", " ", "+").
+enum class EditEnd { kEnter, kEsc, kPgUp, kPgDn, kHome };
+
 struct EditorState {
   FieldTable table;
   std::array<std::string, kMaxFields + 1> values;  // FieldValues 1..11 (0 unused)
@@ -30,6 +34,7 @@ struct EditorState {
   int current_column = 1;
   bool typing_on = true;
   bool edit_pass = false;
+  EditEnd ended_by = EditEnd::kEnter;
 };
 
 }  // namespace tw

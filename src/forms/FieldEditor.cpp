@@ -78,6 +78,13 @@ class EditPass {
 
   void Beep(int hertz, int ticks) { console_.Tone(hertz, ticks); }
 
+  // A key that ends the edit without reading the slots back: its mark goes
+  // into the first value, the others stay as they were.
+  void End(EditEnd how, const std::string& mark) {
+    state_.ended_by = how;
+    state_.values[1] = mark;
+  }
+
   // True when the key ends the edit.
   bool ExtendedKey(std::uint8_t scan_code) {
     switch (scan_code) {
@@ -94,13 +101,13 @@ class EditPass {
         Down();
         return false;
       case scan::kPgUp:
-        state_.values[1] = "-";
+        End(EditEnd::kPgUp, "-");
         return true;
       case scan::kPgDn:
-        state_.values[1] = " ";
+        End(EditEnd::kPgDn, " ");
         return true;
       case scan::kHome:
-        state_.values[1] = "+";
+        End(EditEnd::kHome, "+");
         return true;
       default:
         return false;
@@ -111,9 +118,10 @@ class EditPass {
     switch (code) {
       case key::kEnter:
         ReadBack();
+        state_.ended_by = EditEnd::kEnter;
         return true;
       case key::kEsc:
-        state_.values[1] = kEscMark;
+        End(EditEnd::kEsc, kEscMark);
         return true;
       case key::kBackspace:
         Left();

@@ -35,7 +35,6 @@ void DrawFrame(Session& s) {
                                 squares + "         \\        \\";
   WriteAt(s, 2, 3, FormatTemplate(title_row, {s.menu.frame_label, s.clock.Today()}));
 
-  s.report.page_history.clear();
   s.name_list.active = false;
   screen.SetColors(s.colors.normal_fg, s.colors.normal_bg);
   screen.SetBorder(s.colors.border);

@@ -11,6 +11,7 @@
 #include "kit/ErrorHandler.h"
 #include "kit/Frame.h"
 #include "kit/Menu.h"
+#include "kit/SlotValues.h"
 #include "text/ErrorCode.h"
 #include "text/TextValues.h"
 #include "utilities/Utilities.h"
@@ -27,6 +28,7 @@ inline constexpr Place kWriteChangedName{6222};
 inline constexpr Place kReadDeletedName{6231};
 inline constexpr Place kWriteDeletedName{6232};
 inline constexpr Place kListNames{6241};
+inline constexpr Place kNameNumber{6251};
 }  // namespace place
 
 namespace {
@@ -82,7 +84,7 @@ int AskForNameRecord(Session& s, const NameLabels& labels, int col, FormTable ta
     WriteAt(s, kNoticeRow, col, "Enter " + labels.number + "[  ]");
     EditForm(s, table);
     if (Escaped(s)) return 0;
-    int record = RoundToInteger(NumericValue(s.value(1)) + 2);
+    int record = SlotInteger(s, place::kNameNumber, 1) + 2;
     if (record < kFirstNameRecord) return 0;
     if (record < s.files.next_name_record) return record;
     WriteAt(s, kNoticeRow, kNoticeCol, "NONEXISTENT");

@@ -230,20 +230,33 @@ TEST_F(EditorTest, EscAndPagingKeysMarkFirstValueAndKeepTheRest) {
   struct Case {
     Key key;
     std::string mark;
+    EditEnd end;
   };
-  std::vector<Case> cases = {{K(key::kEsc), kEscMark},
-                             {Ext(scan::kPgUp), "-"},
-                             {Ext(scan::kPgDn), " "},
-                             {Ext(scan::kHome), "+"}};
+  std::vector<Case> cases = {{K(key::kEsc), kEscMark, EditEnd::kEsc},
+                             {Ext(scan::kPgUp), "-", EditEnd::kPgUp},
+                             {Ext(scan::kPgDn), " ", EditEnd::kPgDn},
+                             {Ext(scan::kHome), "+", EditEnd::kHome}};
   for (const Case& c : cases) {
     state = EditorState{};
     Edit({kEnter}, five);
     std::vector<std::string> before(state.values.begin() + 2, state.values.begin() + 6);
     Edit(Join({Typed("zzzzzzz"), {c.key}}), five);
     EXPECT_EQ(state.values[1], c.mark);
+    EXPECT_EQ(state.ended_by, c.end);
     EXPECT_EQ(std::vector<std::string>(state.values.begin() + 2, state.values.begin() + 6), before);
     EXPECT_EQ(before[0], " 12 ");
   }
+}
+
+TEST_F(EditorTest, EnterEndsTheEditEvenWhenItReadsBackAPageMark) {
+  // A one-column slot holding a blank reads back as " ", the PgDn mark: the
+  // ending key tells them apart.
+  FieldTable one = MakeTable({{5, 10, 10}});
+  Edit({Ext(scan::kPgDn)}, one);
+  ASSERT_EQ(state.ended_by, EditEnd::kPgDn);
+  Edit({kEnter}, one);
+  EXPECT_EQ(state.values[1], " ");
+  EXPECT_EQ(state.ended_by, EditEnd::kEnter);
 }
 
 TEST_F(EditorTest, FieldsAreReadFromTheDrawingPage) {

@@ -11,28 +11,33 @@ bool Set(const std::optional<std::string>& value) {
 
 }  // namespace
 
-HomeResult ResolveHome(const HomeChoice& choice, const std::filesystem::path& start_dir) {
+HomeResult ResolveHome(const std::optional<std::string>& named_dir, const Settings& settings,
+                       const std::filesystem::path& start_dir) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  if (choice.dir) {
-    fs::path dir = fs::absolute(start_dir / *choice.dir, ec).lexically_normal();
-    if (!fs::is_directory(dir, ec)) return {{}, "no such directory: " + *choice.dir};
+  if (named_dir) {
+    fs::path dir = fs::absolute(start_dir / *named_dir, ec).lexically_normal();
+    if (!fs::is_directory(dir, ec)) return {{}, "no such directory: " + *named_dir};
     return {dir, {}};
   }
   fs::path dir;
-  if (Set(choice.tallywix_home)) {
-    dir = start_dir / *choice.tallywix_home;
-  } else if (Set(choice.xdg_data_home)) {
-    dir = start_dir / *choice.xdg_data_home / "tallywix";
-  } else if (Set(choice.user_home)) {
-    dir = fs::path(*choice.user_home) / ".local" / "share" / "tallywix";
+  if (Set(settings.tallywix_home)) {
+    dir = start_dir / *settings.tallywix_home;
+  } else if (Set(settings.xdg_data_home)) {
+    dir = start_dir / *settings.xdg_data_home / "tallywix";
+  } else if (Set(settings.user_home)) {
+    dir = fs::path(*settings.user_home) / ".local" / "share" / "tallywix";
   } else {
     return {{}, "no data directory: set HOME or TALLYWIX_HOME, or name a directory"};
   }
   dir = fs::absolute(dir, ec).lexically_normal();
-  fs::create_directories(dir, ec);
-  if (!fs::is_directory(dir, ec))
-    return {{}, "cannot create the data directory " + dir.string() + ": " + ec.message()};
+  std::error_code created;
+  fs::create_directories(dir, created);
+  if (!fs::is_directory(dir, ec)) {
+    // A file already in the way is no failure of the creation itself.
+    if (!created) created = std::make_error_code(std::errc::not_a_directory);
+    return {{}, "cannot create the data directory " + dir.string() + ": " + created.message()};
+  }
   return {dir, {}};
 }
 

@@ -7,20 +7,17 @@
 #include <optional>
 #include <string>
 
-namespace tw {
+#include "cli/Settings.h"
 
-struct HomeChoice {
-  std::optional<std::string> dir;            // DIR of the command line
-  std::optional<std::string> tallywix_home;  // $TALLYWIX_HOME
-  std::optional<std::string> xdg_data_home;  // $XDG_DATA_HOME
-  std::optional<std::string> user_home;      // $HOME
-};
+namespace tw {
 
 struct HomeResult {
   std::filesystem::path path;  // absolute; empty when refused
   std::string error;           // why it was refused
 };
 
-HomeResult ResolveHome(const HomeChoice& choice, const std::filesystem::path& start_dir);
+// `named_dir` is DIR of the command line; relative paths are taken from `start_dir`.
+HomeResult ResolveHome(const std::optional<std::string>& named_dir, const Settings& settings,
+                       const std::filesystem::path& start_dir);
 
 }  // namespace tw

@@ -20,9 +20,7 @@ bool IsExecutableFile(const std::string& path) {
          ::access(path.c_str(), X_OK) == 0;
 }
 
-std::string SearchPath(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::string_view dirs = path ? path : "";
+std::string SearchPath(std::string_view dirs, const std::string& name) {
   while (true) {
     std::size_t colon = dirs.find(':');
     std::string dir(dirs.substr(0, colon));
@@ -44,12 +42,12 @@ std::string DirectoryOf(std::string_view path) {
 
 std::string ExecProgramStart::FindCompanion() const {
   if (setting_.find('/') != std::string::npos) return IsExecutableFile(setting_) ? setting_ : "";
-  if (!setting_.empty()) return SearchPath(setting_);
+  if (!setting_.empty()) return SearchPath(search_path_, setting_);
   if (!executable_dir_.empty()) {
     std::string beside = executable_dir_ + "/" + kDefaultCompanion;
     if (IsExecutableFile(beside)) return beside;
   }
-  return SearchPath(kDefaultCompanion);
+  return SearchPath(search_path_, kDefaultCompanion);
 }
 
 void ExecProgramStart::StartCompanion(Console& console, const std::string& home) {

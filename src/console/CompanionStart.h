@@ -10,9 +10,12 @@ namespace tw {
 class ExecProgramStart : public ProgramStart {
  public:
   // `setting` is TALLYWIX_COMPANION (may be empty); `executable_dir` the
-  // directory this program's executable lies in.
-  ExecProgramStart(std::string setting, std::string executable_dir)
-      : setting_(std::move(setting)), executable_dir_(std::move(executable_dir)) {}
+  // directory this program's executable lies in; `search_path` the value of
+  // PATH, colon-separated directories searched for a bare name.
+  ExecProgramStart(std::string setting, std::string executable_dir, std::string search_path)
+      : setting_(std::move(setting)),
+        executable_dir_(std::move(executable_dir)),
+        search_path_(std::move(search_path)) {}
 
   // Should exec fail after the console was released (the file vanished or
   // cannot be run after all), 53 is raised as for a program not found; the
@@ -27,6 +30,7 @@ class ExecProgramStart : public ProgramStart {
  private:
   std::string setting_;
   std::string executable_dir_;
+  std::string search_path_;
 };
 
 // The directory of the running executable (from /proc/self/exe, else from

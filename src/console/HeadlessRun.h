@@ -8,14 +8,9 @@
 #include <string_view>
 
 #include "console/HeadlessConsole.h"
+#include "text/ExitStatus.h"
 
 namespace tw {
-
-namespace exit_status {
-inline constexpr int kEnded = 0;    // the program ended itself
-inline constexpr int kUsage = 2;    // a bad command line or key file
-inline constexpr int kKeysOut = 3;  // the keys ran out while it waited
-}  // namespace exit_status
 
 struct HeadlessOptions {
   bool attrs = false;       // --attrs: pages carry their colours too
@@ -24,9 +19,9 @@ struct HeadlessOptions {
 
 // Parses the keys, then runs `body` on a headless console holding them.
 // {Dump} writes the shown page to `out`; keys running out while the program
-// waits write the shown page and give 3; `body` returning gives 0 with
-// nothing more written; a mistake in the keys (or a UsageError out of
-// `body`) is written to `err` and gives 2. Other exceptions pass through.
+// waits write the shown page and give kKeysOut; `body` returning gives kEnded
+// with nothing more written; a mistake in the keys (or a UsageError out of
+// `body`) is written to `err` and gives kUsage. Other exceptions pass through.
 int RunHeadless(std::string_view key_text, const HeadlessOptions& options, std::ostream& out,
                 std::ostream& err, const std::function<void(HeadlessConsole&)>& body);
 

@@ -32,16 +32,6 @@ constexpr int kCursorBlock = 2;
 // A PC cursor of more than half the cell's scan lines counts as a block.
 constexpr int kBlockCursorLines = 4;
 
-bool IsSet(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr && value[0] != '\0';
-}
-
-bool Equals(const char* name, const char* expected) {
-  const char* value = std::getenv(name);
-  return value != nullptr && std::strcmp(value, expected) == 0;
-}
-
 // Wide-character output needs a UTF-8 character type; only LC_CTYPE is
 // changed, so number formatting elsewhere keeps the C locale.
 void UseUtf8Characters() {
@@ -57,27 +47,16 @@ int TerminalColors() {
 
 }  // namespace
 
-TerminalSettings TerminalSettings::FromEnvironment() {
-  TerminalSettings settings;
-  settings.no_color = IsSet("NO_COLOR");
-  settings.monochrome = Equals("TALLYWIX_MONO", "1");
-  settings.sound = !Equals("TALLYWIX_SOUND", "off");
-  return settings;
-}
-
-TerminalConsole::TerminalConsole(TerminalSettings settings) : settings_(settings) {
+TerminalConsole::TerminalConsole(TerminalSettings settings) : settings_(std::move(settings)) {
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
     throw std::runtime_error(
         "standard input and output must be a terminal (--keys runs without one)");
   }
   UseUtf8Characters();
   SaveTerminalModes(STDIN_FILENO);
-  terminal_ = newterm(nullptr, stdout, stdin);
-  if (terminal_ == nullptr) {
-    const char* term = std::getenv("TERM");
-    throw std::runtime_error(std::string("cannot use the terminal type \"") + (term ? term : "") +
-                             "\"");
-  }
+  terminal_ = newterm(settings_.term.c_str(), stdout, stdin);
+  if (terminal_ == nullptr)
+    throw std::runtime_error("cannot use the terminal type \"" + settings_.term + "\"");
   set_term(terminal_);
   cbreak();  // keeps ^C a signal, so it ends the program even inside a key wait
   noecho();

@@ -12,23 +12,17 @@
 
 #include "console/Console.h"
 #include "console/TerminalColors.h"
+#include "console/TerminalSettings.h"
 
 typedef struct screen SCREEN;
 
 namespace tw {
 
-struct TerminalSettings {
-  bool no_color = false;    // NO_COLOR set to anything non-empty
-  bool monochrome = false;  // TALLYWIX_MONO=1
-  bool sound = true;        // TALLYWIX_SOUND is not "off"
-  static TerminalSettings FromEnvironment();
-};
-
 class TerminalConsole : public Console {
  public:
   // Takes over standard input and output, which must be a terminal (else
   // std::runtime_error with a message saying so).
-  explicit TerminalConsole(TerminalSettings settings = TerminalSettings::FromEnvironment());
+  explicit TerminalConsole(TerminalSettings settings);
   ~TerminalConsole() override;
   TerminalConsole(const TerminalConsole&) = delete;
   TerminalConsole& operator=(const TerminalConsole&) = delete;

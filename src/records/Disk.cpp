@@ -4,7 +4,6 @@
 
 #include <cctype>
 #include <cerrno>
-#include <cstdlib>
 
 #include "records/DiskFile.h"
 #include "records/ErrnoMapping.h"
@@ -63,15 +62,13 @@ void WriteNewFile(SystemCalls& calls, const std::filesystem::path& path, const s
 
 }  // namespace
 
-Drives Drives::FromEnvironment(const std::filesystem::path& current,
-                               const std::filesystem::path& base) {
+Drives Drives::FromSettings(const std::filesystem::path& current, const std::filesystem::path& base,
+                            const std::array<std::string, 4>& letter_dirs) {
   Drives drives;
   drives.current = current;
-  for (int i = 0; i < 4; ++i) {
-    std::string variable = std::string("TALLYWIX_DRIVE_") + static_cast<char>('A' + i);
-    const char* value = std::getenv(variable.c_str());
-    if (!value || !*value) continue;
-    std::filesystem::path dir(value);
+  for (std::size_t i = 0; i < letter_dirs.size(); ++i) {
+    if (letter_dirs[i].empty()) continue;
+    std::filesystem::path dir(letter_dirs[i]);
     drives.letters[i] = dir.is_relative() ? base / dir : dir;
   }
   return drives;

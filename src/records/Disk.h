@@ -3,6 +3,7 @@
 // random files, text files, deletion and renaming. Every failing operation
 // raises its error code (ErrorCode.h) through one mapping from system errors.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -18,9 +19,11 @@ struct Drives {
   std::filesystem::path current = ".";
   std::optional<std::filesystem::path> letters[4];  // A, B, C, D
 
-  // Letters from TALLYWIX_DRIVE_A.._D, relative ones resolved against `base`.
-  static Drives FromEnvironment(const std::filesystem::path& current,
-                                const std::filesystem::path& base);
+  // Letters from the directories set for A: to D: (TALLYWIX_DRIVE_A.._D;
+  // empty: no directory), relative ones resolved against `base`.
+  static Drives FromSettings(const std::filesystem::path& current,
+                             const std::filesystem::path& base,
+                             const std::array<std::string, 4>& letter_dirs);
 };
 
 // One random-access file of fixed-length records. Record n lies at byte

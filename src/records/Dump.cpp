@@ -12,6 +12,7 @@
 #include "records/Records.h"
 #include "records/SystemCalls.h"
 #include "text/ErrorCode.h"
+#include "text/ExitStatus.h"
 
 // Output: for each file, a comment line with its header values, a CSV header
 // line and one row per physical record from record 2 to the end of the file.
@@ -127,10 +128,10 @@ int RunDump(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   std::optional<DumpRequest> request = ParseArguments(args);
   if (!request) {
     err << kUsage << "\n";
-    return 2;
+    return exit_status::kUsage;
   }
   std::shared_ptr<SystemCalls> calls = MakeRealSystemCalls();
-  int status = 0;
+  int status = exit_status::kEnded;
   bool first = true;
   for (const auto& name : request->files) {
     // Each file is composed whole first, so a read error halfway prints none of it.
@@ -140,7 +141,7 @@ int RunDump(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       DumpFile(calls, name, request->record_length, block, warnings);
     } catch (const DeviceError& error) {
       err << "tallywix dump: " << error.what() << "\n";
-      status = 1;
+      status = exit_status::kFileUnread;
       continue;
     }
     err << warnings.str();

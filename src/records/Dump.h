@@ -9,8 +9,9 @@
 
 namespace tw {
 
-// `args` are the words after "dump". Returns the exit status: 0, 1 when a
-// file could not be read (the others are still printed), 2 on a usage error.
+// `args` are the words after "dump". Returns the exit status (ExitStatus.h):
+// kEnded, kFileUnread when a file could not be read (the others are still
+// printed), kUsage on a usage error.
 int RunDump(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace tw

@@ -29,13 +29,13 @@ class CompanionTest : public testing::Test {
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "exe");
     fs::create_directories(dir_ / "path");
-    const char* path = std::getenv("PATH");
-    saved_path_ = path ? path : "";
-    ::setenv("PATH", (dir_ / "path").c_str(), 1);
   }
-  void TearDown() override {
-    ::setenv("PATH", saved_path_.c_str(), 1);
-    fs::remove_all(dir_);
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // The companion start for `setting` from an executable in `exe_dir`,
+  // searching only the test's own path directory.
+  ExecProgramStart Start(const std::string& setting, const fs::path& exe_dir) const {
+    return ExecProgramStart(setting, exe_dir.string(), (dir_ / "path").string());
   }
 
   // A stand-in companion that records TALLYWIX_HOME and its own name.
@@ -48,7 +48,6 @@ class CompanionTest : public testing::Test {
   }
 
   fs::path dir_;
-  std::string saved_path_;
 };
 
 TEST_F(CompanionTest, NotFoundRaises53BeforeReleasingTheConsole) {
@@ -58,7 +57,7 @@ TEST_F(CompanionTest, NotFoundRaises53BeforeReleasingTheConsole) {
        std::vector<std::string>{"", "plot510", "missing", (dir_ / "plain").string(), "./nothing"}) {
     ReleaseCountingConsole console;
     try {
-      ExecProgramStart(setting, (dir_ / "exe").string()).StartCompanion(console, "/home");
+      Start(setting, dir_ / "exe").StartCompanion(console, "/home");
       ADD_FAILURE() << "no error for \"" << setting << "\"";
     } catch (const DeviceError& error) {
       EXPECT_EQ(error.code(), err::kFileNotFound) << setting;
@@ -69,14 +68,14 @@ TEST_F(CompanionTest, NotFoundRaises53BeforeReleasingTheConsole) {
 
 TEST_F(CompanionTest, FindsTheSettingOrPlot510BesideTheExecutableThenOnPath) {
   fs::path on_path = WriteProgram(dir_ / "path" / "plot510");
-  EXPECT_EQ(ExecProgramStart("", (dir_ / "exe").string()).FindCompanion(), on_path.string());
+  EXPECT_EQ(Start("", dir_ / "exe").FindCompanion(), on_path.string());
   fs::path beside = WriteProgram(dir_ / "exe" / "plot510");
-  EXPECT_EQ(ExecProgramStart("", (dir_ / "exe").string()).FindCompanion(), beside.string());
+  EXPECT_EQ(Start("", dir_ / "exe").FindCompanion(), beside.string());
 
   fs::path named = WriteProgram(dir_ / "path" / "charts");
-  EXPECT_EQ(ExecProgramStart("charts", (dir_ / "exe").string()).FindCompanion(), named.string());
+  EXPECT_EQ(Start("charts", dir_ / "exe").FindCompanion(), named.string());
   fs::path elsewhere = WriteProgram(dir_ / "other");
-  EXPECT_EQ(ExecProgramStart(elsewhere.string(), "").FindCompanion(), elsewhere.string());
+  EXPECT_EQ(Start(elsewhere.string(), "").FindCompanion(), elsewhere.string());
 }
 
 TEST_F(CompanionTest, FoundProgramReplacesTheProcessWithTheHomeSet) {
@@ -86,7 +85,7 @@ TEST_F(CompanionTest, FoundProgramReplacesTheProcessWithTheHomeSet) {
   if (child == 0) {
     ReleaseCountingConsole console;
     try {
-      ExecProgramStart("", (dir_ / "exe").string()).StartCompanion(console, "/data/home");
+      Start("", dir_ / "exe").StartCompanion(console, "/data/home");
     } catch (...) {
     }
     ::_exit(99);  // only reached when exec did not happen

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "cli/Settings.h"
 #include "console/TerminalConsole.h"
 
 namespace {
@@ -47,7 +48,7 @@ void DrawDemo(tw::TextScreen& screen, bool monochrome) {
 }  // namespace
 
 int main() {
-  tw::TerminalConsole console;
+  tw::TerminalConsole console(tw::ReadSettings().terminal);
   tw::TextScreen& screen = console.screen();
   DrawDemo(screen, console.Monochrome());
   for (int count = 1;; ++count) {

@@ -1,7 +1,6 @@
 #include "records/Disk.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <array>
 
@@ -24,15 +23,8 @@ void WriteRecordText(RandomFile& file, int record, const std::string& text) {
   file.Write(record, reinterpret_cast<const std::uint8_t*>(text.data()));
 }
 
-TEST(Drives, LettersComeFromTheEnvironmentRelativeToTheStartDirectory) {
-  setenv("TALLYWIX_DRIVE_A", "floppy", 1);
-  setenv("TALLYWIX_DRIVE_C", "/srv/c", 1);
-  setenv("TALLYWIX_DRIVE_D", "", 1);
-  unsetenv("TALLYWIX_DRIVE_B");
-  Drives drives = Drives::FromEnvironment("/home/data", "/start");
-  unsetenv("TALLYWIX_DRIVE_A");
-  unsetenv("TALLYWIX_DRIVE_C");
-  unsetenv("TALLYWIX_DRIVE_D");
+TEST(Drives, LettersComeFromTheSettingsRelativeToTheStartDirectory) {
+  Drives drives = Drives::FromSettings("/home/data", "/start", {"floppy", "", "/srv/c", ""});
 
   EXPECT_EQ(drives.current, "/home/data");
   EXPECT_EQ(drives.letters[0], std::filesystem::path("/start/floppy"));

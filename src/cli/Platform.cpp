@@ -1,0 +1,12 @@
+#include "cli/Platform.h"
+
+namespace tw {
+
+Platform::Platform(const Settings& settings, const std::filesystem::path& home,
+                   const std::filesystem::path& start_dir, const std::string& executable_dir)
+    : disk(Drives::FromSettings(home, start_dir, settings.drive_dirs)),
+      clock(settings.today),
+      printer(MakePrinter(settings.printer, start_dir.string(), home.string())),
+      program_start(settings.companion, executable_dir, settings.search_path) {}
+
+}  // namespace tw

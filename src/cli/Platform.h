@@ -1,0 +1,29 @@
+#pragma once
+// The services of one run, shared by the terminal and the headless console.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "cli/Settings.h"
+#include "console/Clock.h"
+#include "console/CompanionStart.h"
+#include "console/Printer.h"
+#include "records/Disk.h"
+
+namespace tw {
+
+struct Platform {
+  // Relative drive and printer paths are taken from `start_dir`; `home` is
+  // the data directory. A printer setting of an unknown form throws
+  // std::invalid_argument.
+  Platform(const Settings& settings, const std::filesystem::path& home,
+           const std::filesystem::path& start_dir, const std::string& executable_dir);
+
+  Disk disk;
+  Clock clock;
+  std::unique_ptr<Printer> printer;
+  ExecProgramStart program_start;
+};
+
+}  // namespace tw

@@ -3,28 +3,14 @@
 #include <algorithm>
 #include <array>
 
+#include "records/Int16.h"
 #include "text/ErrorCode.h"
 #include "text/TextValues.h"
 
 namespace tw {
 namespace {
 
-constexpr const char* kUnpaidFile = "unpaid.dat";
-constexpr const char* kInvestNameFile = "INVCAT.DAT";
-constexpr const char* kInvestFile = "INVEST.DAT";
-constexpr int kHeaderRecord = 1;
 constexpr std::int16_t kLargestRecord = 32767;  // NextRecord is a 16-bit integer
-
-using NameBytes = std::array<std::uint8_t, kNameRecordLength>;
-
-std::int16_t IntegerAt(const std::uint8_t* bytes) {
-  return static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
-}
-
-void PutIntegerAt(std::uint8_t* bytes, std::int16_t value) {
-  bytes[0] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(value) & 0xFF);
-  bytes[1] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(value) >> 8);
-}
 
 }  // namespace
 
@@ -32,14 +18,15 @@ DataFiles::DataFiles(Disk& disk) : disk_(disk) {}
 DataFiles::~DataFiles() = default;
 
 void DataFiles::SetAccountFiles(int k) {
-  wanted_check_file = "check" + std::to_string(k) + ".dat";
-  wanted_group_file = "GROUP" + std::to_string(k) + ".dat";
+  wanted_check_file = CheckFileName(k);
+  wanted_group_file = GroupFileName(k);
   ForgetSlotNames();
 }
 
 int DataFiles::ActiveAccountNumber() const {
-  if (wanted_check_file.size() < 6) return 0;
-  return RoundToInteger(NumericValue(wanted_check_file.substr(5, 2)));
+  // The one or two characters after the prefix, read as a number ("1." is 1).
+  if (wanted_check_file.size() <= kCheckFilePrefix.size()) return 0;
+  return RoundToInteger(NumericValue(wanted_check_file.substr(kCheckFilePrefix.size(), 2)));
 }
 
 void DataFiles::OpenAccountFiles() {
@@ -74,13 +61,13 @@ void DataFiles::OpenUnpaidFile() {
 }
 
 void DataFiles::OpenInvestFiles() {
-  if (slot1_name_ == kInvestNameFile && slot2_name_ == kInvestFile) return;
+  if (slot1_name_ == kInvestNamesFile && slot2_name_ == kInvestFile) return;
   CloseAll();
   // The names are remembered only once both files are open, so a failed
   // open never leaves a slot that claims a file it does not hold.
-  slot1_ = OpenSlotFile(kInvestNameFile, kNameRecordLength);
+  slot1_ = OpenSlotFile(kInvestNamesFile, kNameRecordLength);
   slot2_ = OpenSlotFile(kInvestFile, kEntryRecordLength);
-  slot1_name_ = kInvestNameFile;
+  slot1_name_ = kInvestNamesFile;
   slot2_name_ = kInvestFile;
   LoadNextNameRecord();
   header.next_record = DecodeHeader(ReadHeaderBytes(), nullptr).next_record;
@@ -99,7 +86,7 @@ void DataFiles::WriteEntry(int record) {
 void DataFiles::AppendEntry() {
   // A file that was never initialised reads NextRecord 0, and record 1 is
   // the header: below 2 there is no record an entry may take.
-  if (header.next_record < 2)
+  if (header.next_record < kFirstEntryRecord)
     RaiseError(err::kBadRecordNumber, "bad record number " + std::to_string(header.next_record));
   // Checked before writing, so a full file gets no entry its header cannot count.
   if (header.next_record == kLargestRecord) RaiseError(err::kOverflow, "overflow");
@@ -134,8 +121,8 @@ void DataFiles::AppendInvestEntry() {
 
 void DataFiles::WriteInvestHeader() {
   EntryBytes bytes = last_slot2_record_;
-  PutIntegerAt(&bytes[1], header.next_record);
-  PutIntegerAt(&bytes[9], kHeaderMarker);
+  PutInt16(&bytes[header_field::kNextRecord], header.next_record);
+  PutInt16(&bytes[header_field::kMarker], kHeaderMarker);
   WriteSlot2(kHeaderRecord, bytes);
 }
 
@@ -157,10 +144,7 @@ void DataFiles::WriteName(int record, const std::string& name) {
 }
 
 void DataFiles::WriteNextNameRecord() {
-  NameBytes bytes;
-  bytes.fill(' ');
-  PutIntegerAt(bytes.data(), next_name_record);
-  Slot1().Write(kHeaderRecord, bytes.data());
+  Slot1().Write(kHeaderRecord, EncodeNamesHeader(next_name_record).data());
 }
 
 void DataFiles::ForgetSlotNames() {
@@ -207,7 +191,7 @@ void DataFiles::WriteSlot2(int record, const EntryBytes& bytes) {
 void DataFiles::LoadNextNameRecord() {
   NameBytes bytes;
   Slot1().Read(kHeaderRecord, bytes.data());
-  next_name_record = IntegerAt(bytes.data());
+  next_name_record = DecodeNamesHeader(bytes);
 }
 
 }  // namespace tw

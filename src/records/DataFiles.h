@@ -9,13 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "records/DataSet.h"
 #include "records/Disk.h"
 #include "records/Records.h"
 
 namespace tw {
-
-inline constexpr int kEntryRecordLength = 46;
-inline constexpr int kNameRecordLength = 20;
 
 class DataFiles {
  public:
@@ -26,8 +24,8 @@ class DataFiles {
   std::string data_drive;
 
   // The wanted names of the active account's files.
-  std::string wanted_check_file = "check1.dat";
-  std::string wanted_group_file = "GROUP1.dat";
+  std::string wanted_check_file = CheckFileName(1);
+  std::string wanted_group_file = GroupFileName(1);
 
   EntryRecord current_entry;          // CurrentEntry
   AccountHeader header;               // AccountHeader (its check number is current_entry's)

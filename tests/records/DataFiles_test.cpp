@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "records/ErrorOf.h"
+#include "records/Int16.h"
 #include "records/Mbf.h"
 #include "support/TempDir.h"
 
@@ -23,15 +24,12 @@ std::string HeaderBytes(std::int16_t next_record, double balance, std::int16_t l
 }
 
 std::string NamesHeader(std::int16_t next_name_record) {
-  std::string bytes(20, ' ');
-  bytes[0] = static_cast<char>(next_name_record & 0xFF);
-  bytes[1] = static_cast<char>(next_name_record >> 8);
-  return bytes;
+  NameBytes bytes = EncodeNamesHeader(next_name_record);
+  return std::string(bytes.begin(), bytes.end());
 }
 
 std::int16_t IntegerAt(const std::string& bytes, std::size_t offset) {
-  return static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[offset]) |
-                                   static_cast<std::uint8_t>(bytes[offset + 1]) << 8);
+  return GetInt16(reinterpret_cast<const std::uint8_t*>(bytes.data() + offset));
 }
 
 double AmountAt(const std::string& bytes, std::size_t offset) {

@@ -88,7 +88,7 @@ struct Scenario {
 void WriteRecord(const std::filesystem::path& file, int record,
                  const std::vector<std::uint8_t>& bytes);
 // The 23 files of a fresh data set (check1-10, GROUP1-10, unpaid, INVEST,
-// INVCAT) with their headers.
+// INVCAT), made by the operations Start New Data Files runs.
 void StartDataFiles(const std::filesystem::path& dir);
 // Appends names to a names file (record 3 on), updating NextNameRecord.
 void AddNames(const std::filesystem::path& file, const std::vector<std::string>& names);

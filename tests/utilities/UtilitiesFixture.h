@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "records/Int16.h"
 #include "support/Scenario.h"
 
 namespace tw::test {
@@ -28,14 +29,14 @@ inline void MakeAccountActive(Scenario& sc, int k) {
 // Record `record` of a names file, as the 20 bytes on disk ("" past the end).
 inline std::string NameRecord(const Scenario& sc, const std::string& file, int record) {
   std::vector<std::uint8_t> bytes = sc.Bytes(file);
-  std::size_t offset = static_cast<std::size_t>(record - 1) * 20;
-  if (offset + 20 > bytes.size()) return {};
-  return std::string(bytes.begin() + offset, bytes.begin() + offset + 20);
+  std::size_t offset = static_cast<std::size_t>(record - 1) * kNameRecordLength;
+  if (offset + kNameRecordLength > bytes.size()) return {};
+  return std::string(bytes.begin() + offset, bytes.begin() + offset + kNameRecordLength);
 }
 
 inline int NextNameRecord(const Scenario& sc, const std::string& file) {
   std::vector<std::uint8_t> bytes = sc.Bytes(file);
-  return bytes.size() < 2 ? 0 : static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
+  return bytes.size() < 2 ? 0 : GetInt16(&bytes[names_header_field::kNextNameRecord]);
 }
 
 inline std::string Padded(std::string text, std::size_t width = 20) {

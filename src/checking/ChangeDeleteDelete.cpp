@@ -5,13 +5,13 @@
 #include "kit/Editing.h"
 #include "kit/ErrorHandler.h"
 #include "kit/Frame.h"
+#include "kit/SaveStep.h"
 #include "text/TextValues.h"
 
 namespace tw {
 
 namespace place {
-inline constexpr Place kDeleteWrite{3421};
-inline constexpr Place kDeleteEffect{3422};
+inline constexpr Place kDeleteSave{3421};
 }  // namespace place
 
 namespace {
@@ -29,15 +29,17 @@ bool ConfirmDelete(Session& s) {
 }
 
 // Marks the entry deleted in place, every other field as stored, and takes
-// its effect out of the balance.
+// its effect out of the balance: one save.
 void DeleteFoundEntry(Session& s) {
   DataFiles& files = s.files;
-  const char old_type = files.current_entry.type;
-  files.current_entry.type = 'Z';
-  Attempt(s, place::kDeleteWrite, [&] { files.WriteEntry(s.find.found_record); });
-  files.current_entry.type = old_type;
-  files.current_entry.amount = -files.current_entry.amount;
-  Attempt(s, place::kDeleteEffect, [&] { files.ApplyToBalance(); });
+  AttemptSave(s, place::kDeleteSave, [&] {
+    const char old_type = files.current_entry.type;
+    files.current_entry.type = 'Z';
+    files.WriteEntry(s.find.found_record);
+    files.current_entry.type = old_type;
+    files.current_entry.amount = -files.current_entry.amount;
+    files.ApplyToBalance();
+  });
 }
 
 }  // namespace

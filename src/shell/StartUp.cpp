@@ -7,6 +7,7 @@
 
 #include "kit/ErrorHandler.h"
 #include "kit/Names.h"
+#include "kit/SaveStep.h"
 #include "records/Disk.h"
 #include "shell/Menus.h"
 #include "text/TextValues.h"
@@ -19,6 +20,7 @@ inline constexpr Place kConfigItems{1108, PlaceKind::kConfigFile};
 inline constexpr Place kChainOpen{1110, PlaceKind::kChainFile};
 inline constexpr Place kChainItem{1111, PlaceKind::kChainFile};
 inline constexpr Place kChainDelete{1112};
+inline constexpr Place kRecoverDrive{1113};
 }  // namespace place
 
 namespace {
@@ -111,6 +113,8 @@ Destination StartUp(Session& s) {
 
   s.files.data_drive = ValidDataDrive(s, settings.drive);
   s.drive_label = s.files.data_drive.empty() ? "" : "Data Drive is ";
+  // Before anything on the data drive is read.
+  RecoverDataDrive(s, place::kRecoverDrive);
   s.files.SetAccountFiles(AccountNumber(settings.account));
   LoadNames(s);
 

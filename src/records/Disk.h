@@ -38,6 +38,8 @@ class RandomFile {
   // Cuts the file to `length` bytes (or lengthens it with zeros).
   virtual void Truncate(std::int64_t length) = 0;
   virtual int record_length() const = 0;
+  // Opened for reading only: every write raises the write-protected error.
+  virtual bool read_only() const { return false; }
   // The length of the file in bytes, and in records (a last record cut short
   // counts as one).
   virtual std::int64_t size_in_bytes() = 0;

@@ -57,6 +57,7 @@ class DiskFile : public RandomFile {
   }
 
   int record_length() const override { return length_; }
+  bool read_only() const override { return read_only_; }
 
   std::int64_t size_in_bytes() override {
     struct stat info;

@@ -75,9 +75,18 @@ void StartNewDataSet(DataFiles& files) {
     }
     throw;
   }
-  // From here on the new set counts: recovery finishes what a kill stops.
-  PutNewSetInPlace(disk, drive);
-  files.RecoverUnfinishedWork();  // nothing is left unfinished on the drive
+  // From here on the new set counts: recovery finishes what a kill or a
+  // failure stops, and until it has, the drive takes no writes.
+  try {
+    PutNewSetInPlace(disk, drive);
+  } catch (const DeviceError&) {
+    try {
+      files.RecoverUnfinishedWork();
+    } catch (const DeviceError&) {
+    }
+    throw;
+  }
+  files.RecoverUnfinishedWork();  // an unfinished save of the old set is gone with it
 }
 
 void PutNewSetInPlace(Disk& disk, const std::string& drive) {

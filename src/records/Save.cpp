@@ -47,17 +47,28 @@ Rollback OldStateOf(const HeldWrites& held) {
   return rollback;
 }
 
-void WriteInPlace(const HeldWrites& held) {
-  for (const HeldWrites::File& file : held.files())
+// `touched` counts the files a write has been tried on, in order.
+void WriteInPlace(const HeldWrites& held, std::size_t* touched) {
+  for (const HeldWrites::File& file : held.files()) {
+    ++*touched;
     for (const auto& [record, bytes] : file.records) file.file->Write(record, bytes.data());
+  }
   for (const HeldWrites::File& file : held.files()) file.file->Sync();
+}
+
+void RemoveQuietly(Disk& disk, const std::string& name) {
+  try {
+    if (disk.Exists(name)) disk.Delete(name);
+  } catch (const DeviceError&) {
+  }
 }
 
 // After a failed write: the old state goes back through the files the save
 // wrote. True when it did; the rollback file then describes the files as
 // they are, and its removal is a courtesy.
-bool Undo(Disk& disk, const std::string& rollback_name, const Rollback& rollback,
-          const HeldWrites& held) {
+bool Undo(Disk& disk, const std::string& rollback_name, Rollback rollback, const HeldWrites& held,
+          std::size_t touched) {
+  rollback.resize(touched);  // the files after those were never written
   try {
     PutBack(rollback, [&](const OldFile& old) -> RandomFile& {
       auto file = std::find_if(held.files().begin(), held.files().end(),
@@ -67,10 +78,7 @@ bool Undo(Disk& disk, const std::string& rollback_name, const Rollback& rollback
   } catch (const DeviceError&) {
     return false;
   }
-  try {
-    disk.Delete(rollback_name);
-  } catch (const DeviceError&) {
-  }
+  RemoveQuietly(disk, rollback_name);
   return true;
 }
 
@@ -80,6 +88,7 @@ void HeldWrites::Hold(const std::string& name, const std::shared_ptr<RandomFile>
                       const std::uint8_t* bytes) {
   // Recovery finds a file by its name: a slot that forgot it cannot take part.
   if (name.empty()) RaiseError(err::kBadFileNumber, "a save to a file without a name");
+  if (file->read_only()) RaiseError(err::kWriteProtected, "cannot write " + name + ": read only");
   auto held = std::find_if(files_.begin(), files_.end(),
                            [&](const File& f) { return SameNameIgnoringCase(f.name, name); });
   if (held == files_.end()) held = files_.insert(files_.end(), File{name, file, {}});
@@ -114,12 +123,20 @@ void WriteWhole(DataFiles& files, const HeldWrites& held, bool* unfinished) {
   Disk& disk = files.disk();
   const Rollback rollback = OldStateOf(held);
   const std::string rollback_name = files.data_drive + kRollbackFile;
-  disk.WriteFlushed(rollback_name, EncodeRollback(rollback));
   try {
-    WriteInPlace(held);
+    disk.WriteFlushed(rollback_name, EncodeRollback(rollback));
+  } catch (const DeviceError&) {
+    // No record was written: whatever is left of the rollback file is
+    // harmless, and goes when it can.
+    RemoveQuietly(disk, rollback_name);
+    throw;
+  }
+  std::size_t touched = 0;
+  try {
+    WriteInPlace(held, &touched);
     disk.Delete(rollback_name);
   } catch (const DeviceError&) {
-    *unfinished = !Undo(disk, rollback_name, rollback, held);
+    *unfinished = !Undo(disk, rollback_name, rollback, held, touched);
     throw;
   }
   // The save is complete once its rollback file is gone; should the removal

@@ -138,7 +138,9 @@ FileState Check(const fs::path& file, bool with_balance, const std::string& when
     if (entry.type == 'D' || entry.type == 'I') sum += entry.amount;
     if (entry.type == 'C' || entry.type == 'W') sum -= entry.amount;
   }
-  if (with_balance) EXPECT_NEAR(header.balance, sum, 0.004) << file.filename() << " " << when;
+  if (with_balance) {
+    EXPECT_NEAR(header.balance, sum, 0.004) << file.filename() << " " << when;
+  }
   return {header.next_record - 2, header.balance};
 }
 
@@ -215,7 +217,9 @@ KillRun KillRepeatedly(int signo, int kills, unsigned seed) {
     const std::string when = "kill " + std::to_string(run.kills);
     const bool rollback_left = fs::exists(dir / kRollbackFile);
     if (rollback_left) ++run.mid_save;
-    if (signo == SIGTERM) EXPECT_FALSE(rollback_left) << when;
+    if (signo == SIGTERM) {
+      EXPECT_FALSE(rollback_left) << when;
+    }
     RunProgramOn(dir.path(), "");  // start-up recovers, then waits at the main menu
     EXPECT_FALSE(fs::exists(dir / kRollbackFile)) << when;
     Check(dir / "check1.dat", true, when);

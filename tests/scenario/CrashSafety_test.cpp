@@ -10,19 +10,21 @@
 // bounded under the sanitizers too.
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <thread>
 
 #include "checking/EntryKeys.h"
 #include "console/KeyNotation.h"
 #include "records/Rollback.h"
-#include "records/SystemCalls.h"
+#include "records/ScriptedCalls.h"
 #include "shell/Menus.h"
 
 namespace tw::test {
@@ -30,46 +32,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The real system calls without the flushes: a killed process loses
-// nothing the kernel holds, so a flush changes nothing here and would only
-// make each run slow. (The order of the flushes is tested in records/.)
-class UnflushedCalls : public SystemCalls {
- public:
-  int Open(const std::string& p, int f, mode_t m) override { return real_->Open(p, f, m); }
-  int Close(int fd) override { return real_->Close(fd); }
-  ssize_t PRead(int fd, void* b, std::size_t n, off_t o) override {
-    return real_->PRead(fd, b, n, o);
-  }
-  ssize_t PWrite(int fd, const void* b, std::size_t n, off_t o) override {
-    return real_->PWrite(fd, b, n, o);
-  }
-  int FSync(int) override { return 0; }
-  int FTruncate(int fd, off_t length) override { return real_->FTruncate(fd, length); }
-  int FStat(int fd, struct stat* info) override { return real_->FStat(fd, info); }
-  int Stat(const std::string& p, struct stat* info) override { return real_->Stat(p, info); }
-  int Rename(const std::string& a, const std::string& b) override { return real_->Rename(a, b); }
-  int Unlink(const std::string& p) override { return real_->Unlink(p); }
-  int MakeDirectory(const std::string& p) override { return real_->MakeDirectory(p); }
-  int RemoveDirectory(const std::string& p) override { return real_->RemoveDirectory(p); }
-  int ListDirectory(const std::string& p, std::vector<std::string>* n) override {
-    return real_->ListDirectory(p, n);
-  }
-
- private:
-  std::shared_ptr<SystemCalls> real_ = MakeRealSystemCalls();
-};
-
 // The program on the data directory, from start-up until its keys run out.
-// The hand-over file makes it skip the banner.
-void RunProgramOn(const fs::path& dir, const std::string& keys) {
+// The hand-over file makes it skip the banner. Its flushes are left out: a
+// killed process loses nothing the kernel holds, so they change nothing
+// here and would only make each run slow (their order is tested in
+// records/).
+void RunProgramOn(const fs::path& dir, const std::string& keys,
+                  const std::function<void()>& on_dump = [] {}) {
   std::ofstream(dir / "CHAIN.tw", std::ios::binary) << "\r\n";
-  Disk disk(Drives{dir, {}}, std::make_shared<UnflushedCalls>());
+  Disk disk(Drives{dir, {}}, std::make_shared<tw::testing::ScriptedCalls>());
   HeadlessConsole console;
   RecordingPrinter printer;
   Clock clock("01-15-1985");
   FakeProgramStart program_start;
   Session s(console, printer, clock, program_start, disk, dir.string());
   QueueKeyScript(console, ParseKeyNotation(keys));
+  console.set_on_dump([&](const HeadlessConsole&) { on_dump(); });
   try {
     RunProgram(s, Destination::kStartUp);
   } catch (const KeysExhausted&) {
@@ -81,9 +59,10 @@ std::string Amount(std::mt19937& rng) {
 }
 
 // From the main menu: checks, deposits, bills, changes of the amount of
-// entry 1 to 3, and deletions of them, in a random order.
+// entry 1 to 3, and deletions of them, in a random order. A dump request
+// marks the arrival in the checking menu.
 std::string Operations(std::mt19937& rng, int operations) {
-  std::string keys = "1{Enter}";
+  std::string keys = "1{Enter}{Dump}";
   for (int i = 0; i < operations; ++i) {
     const std::string entry = std::to_string(1 + rng() % 3);
     switch (rng() % 5) {
@@ -181,37 +160,40 @@ struct KillRun {
   int mid_save = 0;  // kills that left a save to undo
 };
 
-// Kills the program `kills` times with `signo`, each time after a random
-// moment of its session, and checks the files after the next start.
+// Starts the program on `dir` in a child process and, once it has reached
+// the checking menu, sends it `signo` after a random moment of its session.
+// Returns the child's wait status.
+int RunAndKill(const fs::path& dir, const std::string& keys, int signo, long delay_us) {
+  int ready[2];
+  if (pipe(ready) != 0) return 0;
+  pid_t child = fork();
+  if (child == 0) {
+    close(ready[0]);
+    RunProgramOn(dir, keys, [&] { (void)!write(ready[1], "r", 1); });
+    _exit(0);
+  }
+  close(ready[1]);
+  pollfd wait_ready{ready[0], POLLIN, 0};
+  poll(&wait_ready, 1, 20000);
+  close(ready[0]);
+  std::this_thread::sleep_for(std::chrono::microseconds(delay_us));
+  kill(child, signo);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return status;
+}
+
+// Kills the program `kills` times with `signo`, each in the middle of a
+// session of many saves, and checks the files after the next start.
 KillRun KillRepeatedly(int signo, int kills, unsigned seed) {
   TempDir dir;
   StartRegister(dir.path());
   std::mt19937 rng(seed);
-  // How long an uninterrupted session takes: the kills fall within it.
-  const std::string calibration = Operations(rng, 12);
-  auto started = std::chrono::steady_clock::now();
-  {
-    TempDir scratch;
-    StartRegister(scratch.path());
-    RunProgramOn(scratch.path(), calibration);
-  }
-  const auto span = std::chrono::duration_cast<std::chrono::microseconds>(
-                        std::chrono::steady_clock::now() - started)
-                        .count();
-
   KillRun run;
-  for (int attempt = 0; run.kills < kills && attempt < kills * 3; ++attempt) {
-    const std::string keys = Operations(rng, 12);
-    const long delay = static_cast<long>(rng() % static_cast<unsigned>(std::max<long>(span, 1)));
-    pid_t child = fork();
-    if (child == 0) {
-      RunProgramOn(dir.path(), keys);
-      _exit(0);
-    }
-    std::this_thread::sleep_for(std::chrono::microseconds(delay));
-    kill(child, signo);
-    int status = 0;
-    waitpid(child, &status, 0);
+  for (int attempt = 0; run.kills < kills && attempt < 2 * kills; ++attempt) {
+    // More operations than the longest delay leaves time for.
+    const std::string keys = Operations(rng, 300);
+    const int status = RunAndKill(dir.path(), keys, signo, rng() % 15000);
     if (!WIFSIGNALED(status)) continue;  // it had finished
     ++run.kills;
     const std::string when = "kill " + std::to_string(run.kills);

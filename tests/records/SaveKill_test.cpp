@@ -138,17 +138,22 @@ void AddOldFiles(const testing::TempDir& dir) {
   dir.Write("letter.txt", "keep me");
 }
 
-TEST(NewSetKilled, AtEveryCallTheNextStartFindsTheOldSetOrTheNew) {
-  DirContent new_set;
+// The new set made without a fault: what it leaves, and its changing calls.
+struct CleanNewSet {
+  DirContent content;
   int calls = 0;
-  {
-    SaveBench bench;
-    AddOldFiles(bench.dir);
-    bench.calls->Restart();
-    StartNewDataSet(*bench.files);
-    calls = bench.calls->count();
-    new_set = ContentOf(bench.dir.path());
-  }
+};
+
+CleanNewSet NewSetUninterrupted() {
+  SaveBench bench;
+  AddOldFiles(bench.dir);
+  bench.calls->Restart();
+  StartNewDataSet(*bench.files);
+  return {ContentOf(bench.dir.path()), bench.calls->count()};
+}
+
+TEST(NewSetKilled, AtEveryCallTheNextStartFindsTheOldSetOrTheNew) {
+  const auto [new_set, calls] = NewSetUninterrupted();
   ASSERT_EQ(new_set.count("letter.txt"), 1u);
   ASSERT_EQ(new_set.size(), 24u);
   int olds = 0, news = 0;
@@ -174,16 +179,7 @@ TEST(NewSetKilled, AtEveryCallTheNextStartFindsTheOldSetOrTheNew) {
 // was; after, the new set is finished (by the program at once, or by the
 // next start).
 TEST(NewSetKilled, AFailureAtEveryCallLeavesTheOldSetOrFinishesTheNew) {
-  int calls = 0;
-  DirContent new_set;
-  {
-    SaveBench bench;
-    AddOldFiles(bench.dir);
-    bench.calls->Restart();
-    StartNewDataSet(*bench.files);
-    calls = bench.calls->count();
-    new_set = ContentOf(bench.dir.path());
-  }
+  const auto [new_set, calls] = NewSetUninterrupted();
   int olds = 0;
   for (int n = 1; n <= calls; ++n) {
     SaveBench bench;

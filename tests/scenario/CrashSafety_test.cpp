@@ -37,8 +37,8 @@ namespace fs = std::filesystem;
 // killed process loses nothing the kernel holds, so they change nothing
 // here and would only make each run slow (their order is tested in
 // records/).
-void RunProgramOn(const fs::path& dir, const std::string& keys,
-                  const std::function<void()>& on_dump = [] {}) {
+void RunProgramOn(
+    const fs::path& dir, const std::string& keys, const std::function<void()>& on_dump = [] {}) {
   std::ofstream(dir / "CHAIN.tw", std::ios::binary) << "\r\n";
   Disk disk(Drives{dir, {}}, std::make_shared<tw::testing::ScriptedCalls>());
   HeadlessConsole console;

@@ -5,13 +5,11 @@
 
 #include <fstream>
 
+#include "support/Notices.h"
 #include "support/Scenario.h"
 
 namespace tw::test {
 namespace {
-
-const std::string kDataError =
-    "\xB0\xB0\xB1\xB1\xB2\xB2\xDB\xDB DATA ERROR \xDB\xDB\xB2\xB2\xB1\xB1\xB0\xB0";
 
 void WriteText(const std::filesystem::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary) << text;

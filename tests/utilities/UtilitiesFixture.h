@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/Notices.h"
 #include "support/Scenario.h"
 
 namespace tw::test {
@@ -42,8 +43,5 @@ inline std::string Padded(std::string text, std::size_t width = 20) {
   text.resize(width, ' ');
   return text;
 }
-
-inline const std::string kDataError =
-    "\xB0\xB0\xB1\xB1\xB2\xB2\xDB\xDB DATA ERROR \xDB\xDB\xB2\xB2\xB1\xB1\xB0\xB0";
 
 }  // namespace tw::test

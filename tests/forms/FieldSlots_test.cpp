@@ -28,7 +28,7 @@ void MakeDataSet(Scenario& sc) {
       {MakeEntry('D', 1, 2, 85, 500, "Salary"), MakeEntry('C', 1, 10, 85, 40, "Grocer", 1, 101)},
       460, 101);
   AddEntries(sc.File("unpaid.dat"), {MakeEntry('U', 2, 1, 85, 75, "Phone", 2)});
-  sc.dir.Write("CHAIN.tw", "\r\n");
+  SkipBanner(sc);
 }
 
 // Cells that join the parts of one drawn slot.

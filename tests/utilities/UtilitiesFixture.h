@@ -17,7 +17,7 @@ inline void WriteTextFile(const std::filesystem::path& file, const std::string& 
 // Starts as after a return from the companion program (no banner) with
 // `drive` as the data drive, and chooses the utilities from the main menu.
 inline void OpenUtilities(Scenario& sc, const std::string& drive = "") {
-  WriteTextFile(sc.File("CHAIN.tw"), drive + "\r\n");
+  SkipBanner(sc, drive);
   sc.Type("3{Enter}");
 }
 

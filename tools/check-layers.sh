@@ -103,20 +103,22 @@ moving() {
 # Into `included`: the included file relative to src/, looked for beside the
 # including file first, then from src/ ("" when it is no file of src/).
 resolve() {
-  local dir=$1 name=$2 path part
+  local dir=$1 name=$2 path part inside
   included=""
   for path in "$dir/$name" "$name"; do
     [[ -f $src/$path ]] || continue
-    # Folds "a/./b" and "a/../b" without leaving src/.
+    # Folds "a/./b" and "a/../b"; a path that climbs out of src/ is none of its files.
     local -a parts=() kept=()
     IFS=/ read -ra parts <<<"$path"
+    inside=1
     for part in "${parts[@]}"; do
       case $part in
         . | "") ;;
-        ..) [[ ${#kept[@]} -gt 0 ]] && unset 'kept[-1]' ;;
+        ..) if [[ ${#kept[@]} -gt 0 ]]; then unset 'kept[-1]'; else inside=0; fi ;;
         *) kept+=("$part") ;;
       esac
     done
+    [[ $inside == 1 ]] || continue
     for part in "${kept[@]}"; do included+=${included:+/}$part; done
     return
   done

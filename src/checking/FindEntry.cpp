@@ -5,8 +5,8 @@
 #include "kit/Editing.h"
 #include "kit/FindSearch.h"
 #include "kit/Frame.h"
+#include "kit/HiddenScreen.h"
 #include "kit/SlotValues.h"
-#include "shell/HiddenScreen.h"
 #include "text/TextValues.h"
 
 namespace tw {

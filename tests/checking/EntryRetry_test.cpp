@@ -6,7 +6,7 @@
 #include <cerrno>
 
 #include "checking/EntryKeys.h"
-#include "records/FaultySystemCalls.h"
+#include "support/FaultySystemCalls.h"
 
 namespace tw::test {
 namespace {

@@ -1,7 +1,7 @@
 // The hidden screen: opened by code 223 in the entry-number slot of the
 // change program's find form only; after a key the search goes on.
 
-#include "shell/HiddenScreen.h"
+#include "kit/HiddenScreen.h"
 
 #include <gtest/gtest.h>
 

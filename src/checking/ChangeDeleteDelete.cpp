@@ -2,10 +2,9 @@
 
 #include "checking/ChangeDelete.h"
 #include "checking/FindEntry.h"
-#include "kit/Editing.h"
 #include "kit/ErrorHandler.h"
+#include "kit/FoundEntry.h"
 #include "kit/Frame.h"
-#include "text/TextValues.h"
 
 namespace tw {
 
@@ -15,18 +14,6 @@ inline constexpr Place kDeleteEffect{3422};
 }  // namespace place
 
 namespace {
-
-void PrintHighlightedTitle(Session& s) {
-  s.screen().SetColors(s.colors.highlight_fg, s.colors.highlight_bg);
-  WriteAt(s, 4, 20, s.find.caller_title);
-  s.screen().SetColors(s.colors.normal_fg, s.colors.normal_bg);
-}
-
-bool ConfirmDelete(Session& s) {
-  WriteAt(s, 11, 15, "This record will be deleted.  Are you sure (Y or N)? [ ]");
-  EditForm(s, FormTable::kDeleteConfirm);
-  return CapitalOf(s.value(1)) == "Y";
-}
 
 // Marks the entry deleted in place, every other field as stored, and takes
 // its effect out of the balance.
@@ -47,12 +34,12 @@ Destination DeleteEntries(Session& s) {
     s.menu.frame_label = s.account_name;
     DrawFrame(s);
     s.find.caller_title = " CHECKING ACCOUNT TRANSACTION DELETE PROGRAM ";
-    PrintHighlightedTitle(s);
+    PrintDeleteTitle(s);
 
     const FindOutcome found = FindEntry(s, FindCaller::kDelete);
     if (found == FindOutcome::kEscaped) return Destination::kCheckingMenu;
     if (found == FindOutcome::kNotFound) continue;
-    PrintHighlightedTitle(s);
+    PrintDeleteTitle(s);
     if (ConfirmDelete(s)) DeleteFoundEntry(s);
   }
 }

@@ -19,10 +19,7 @@ namespace {
 // its effect out of the balance.
 void DeleteFoundEntry(Session& s) {
   DataFiles& files = s.files;
-  const char old_type = files.current_entry.type;
-  files.current_entry.type = 'Z';
-  Attempt(s, place::kDeleteWrite, [&] { files.WriteEntry(s.find.found_record); });
-  files.current_entry.type = old_type;
+  Attempt(s, place::kDeleteWrite, [&] { files.MarkEntryDeleted(s.find.found_record); });
   files.current_entry.amount = -files.current_entry.amount;
   Attempt(s, place::kDeleteEffect, [&] { files.ApplyToBalance(); });
 }

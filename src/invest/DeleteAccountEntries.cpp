@@ -47,13 +47,11 @@ bool ConfirmAccount(Session& s, int account) {
 }
 
 // Every entry of the account, whatever its type, becomes "Z" with its
-// other fields as read.
+// other bytes as stored.
 void MarkEntries(DataFiles& files, int account) {
-  for (int record = 2; record < files.header.next_record; ++record) {
+  for (int record = kFirstEntryRecord; record < files.header.next_record; ++record) {
     files.ReadEntry(record);
-    if (files.current_entry.group_number != account) continue;
-    files.current_entry.type = 'Z';
-    files.WriteEntry(record);
+    if (files.current_entry.group_number == account) files.MarkEntryDeleted(record);
   }
 }
 

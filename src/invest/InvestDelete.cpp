@@ -24,9 +24,7 @@ Destination InvestDelete(Session& s) {
     // Over the plain title the entry's display put there.
     PrintDeleteTitle(s);
     if (!ConfirmDelete(s)) continue;
-    // The entry as read, its type alone changed.
-    s.files.current_entry.type = 'Z';
-    Attempt(s, place::kDeleteWrite, [&] { s.files.WriteEntry(s.find.found_record); });
+    Attempt(s, place::kDeleteWrite, [&] { s.files.MarkEntryDeleted(s.find.found_record); });
   }
 }
 

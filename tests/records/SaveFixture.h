@@ -1,6 +1,5 @@
 #pragma once
-// A small data set, the kinds of save the programs make on it, and the
-// whole content of a data directory, to compare before and after a save.
+// A small data set and the kinds of save the programs make on it.
 
 #include <filesystem>
 #include <fstream>
@@ -14,27 +13,11 @@
 #include "records/DataFiles.h"
 #include "records/Records.h"
 #include "records/Save.h"
-#include "records/ScriptedCalls.h"
+#include "support/DirContent.h"
+#include "support/ScriptedCalls.h"
 #include "support/TempDir.h"
 
 namespace tw::testing {
-
-// Every file of a directory (sub-folders by name, with an empty content).
-using DirContent = std::map<std::string, std::string>;
-
-inline DirContent ContentOf(const std::filesystem::path& dir) {
-  DirContent content;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    const std::string name = entry.path().filename().string();
-    if (entry.is_directory()) {
-      content[name + "/"] = "";
-      continue;
-    }
-    std::ifstream in(entry.path(), std::ios::binary);
-    content[name] = std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  return content;
-}
 
 inline std::string Bytes(const auto& record) {
   return std::string(record.begin(), record.end());

@@ -24,7 +24,7 @@
 #include "checking/EntryKeys.h"
 #include "console/KeyNotation.h"
 #include "records/Rollback.h"
-#include "records/ScriptedCalls.h"
+#include "support/ScriptedCalls.h"
 #include "shell/Menus.h"
 
 namespace tw::test {

@@ -12,8 +12,8 @@
 #include "checking/EntryKeys.h"
 #include "records/Rollback.h"
 #include "records/Save.h"
-#include "records/SaveFixture.h"
-#include "records/ScriptedCalls.h"
+#include "support/DirContent.h"
+#include "support/ScriptedCalls.h"
 #include "text/ErrorCode.h"
 
 namespace tw::test {

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "records/FaultySystemCalls.h"
 #include "records/SystemCalls.h"
+#include "support/FaultySystemCalls.h"
 
 namespace tw::testing {
 

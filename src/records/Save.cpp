@@ -134,6 +134,10 @@ void WriteWhole(DataFiles& files, const HeldWrites& held, bool* unfinished) {
   std::size_t touched = 0;
   try {
     WriteInPlace(held, &touched);
+    // A file the save began (opening made it) must keep its name too.
+    if (std::any_of(rollback.begin(), rollback.end(),
+                    [](const OldFile& f) { return f.length == 0; }))
+      disk.FlushDirectoryOf(rollback_name);
     disk.Delete(rollback_name);
   } catch (const DeviceError&) {
     *unfinished = !Undo(disk, rollback_name, rollback, held, touched);

@@ -116,10 +116,11 @@ struct SaveBench {
     files = std::make_unique<DataFiles>(disk);
     files->OpenAccountFiles();
   }
-  // The state a later start of the program finds: a fresh DataFiles on the
-  // real system calls, which recovers the drive when it opens the files.
+  // The state a later start of the program finds: a fresh DataFiles on
+  // system calls without a plan, which recovers the drive when it opens the
+  // files.
   DirContent Restarted() {
-    Disk fresh_disk(Drives{dir.path(), {}});
+    Disk fresh_disk(Drives{dir.path(), {}}, std::make_shared<ScriptedCalls>());
     DataFiles fresh(fresh_disk);
     fresh.OpenAccountFiles();
     return ContentOf(dir.path());

@@ -179,6 +179,23 @@ TEST(Save, ASaveThatCannotBeUndoneAtOnceIsUndoneAtTheNextStart) {
   EXPECT_TRUE(some_left_unfinished);
 }
 
+// An entry appended and its header written, the flush refused (disk full):
+// the undo cuts the file back, and when that cut fails too, the rollback
+// file stays for the next start, which cuts it.
+TEST(Save, AFailedCutOfAnAppendedEntryIsDoneAtTheNextStart) {
+  SaveBench bench;
+  DataFiles& f = *bench.files;
+  const DirContent before = ContentOf(bench.dir.path());
+  bench.calls->Restart();
+  bench.calls->FailAt(7, ENOSPC);  // the flush after the two writes
+  bench.calls->FailEvery(Call::kFTruncate, EIO);
+  EXPECT_EQ(ErrorOf([&] { SaveWhole(f, [&] { SaveKinds()[0].writes(f); }); }), err::kDiskFull);
+  EXPECT_TRUE(f.unfinished_save());
+  EXPECT_EQ(bench.dir.Read("check1.dat").size(), 4u * 46);  // the entry is still there
+  EXPECT_EQ(bench.Restarted(), before);
+  EXPECT_EQ(bench.dir.Read("check1.dat").size(), 3u * 46);
+}
+
 // Within the same run: once the disk takes writes again, the next save
 // first undoes the unfinished one, then goes ahead.
 TEST(Save, TheNextSaveFirstUndoesAnUnfinishedOne) {
@@ -288,7 +305,7 @@ TEST(Rollback, TheFirstOpenOfADriveUndoesAnUnfinishedSave) {
   SaveBench bench;
   const DirContent before = ContentOf(bench.dir.path());
   bench.calls->Restart();
-  bench.calls->FailAt(6, EIO, 1000);  // the entry written, not the header
+  bench.calls->FailAt(6, EIO, 1000);  // the header written, not the entry
   ErrorOf([&] { SaveWhole(*bench.files, [&] { SaveKinds()[0].writes(*bench.files); }); });
   ASSERT_TRUE(std::filesystem::exists(bench.dir / kRollbackFile));
   ASSERT_NE(bench.dir.Read("check1.dat"), before.at("check1.dat"));

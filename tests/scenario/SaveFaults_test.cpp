@@ -169,7 +169,7 @@ TEST(SaveFaults, ABalanceThatCannotBeWrittenBackStopsTheSaveBeforeTheEntry) {
 }
 
 // An unfinished save on the data drive, as a kill between its writes leaves
-// it: the check written, the header not.
+// it: the new header written, the check not.
 void LeaveUnfinishedSave(const std::filesystem::path& dir) {
   auto calls = std::make_shared<ScriptedCalls>();
   Disk disk(Drives{dir, {}}, calls);

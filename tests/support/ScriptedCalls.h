@@ -12,7 +12,9 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "records/SystemCalls.h"
@@ -39,6 +41,9 @@ class ScriptedCalls : public SystemCalls {
     fail_last_ = first + runs - 1;
     errno_ = errno_value;
   }
+  // Every call of one kind fails with `errno_value` (kOpen: an open for
+  // writing).
+  void FailEvery(Call call, int errno_value) { every_ = {call, errno_value}; }
   // The process sends itself `signo` just before changing call `n`.
   void SignalAt(int n, int signo) {
     signal_at_ = n;
@@ -104,6 +109,7 @@ class ScriptedCalls : public SystemCalls {
     if (count_ == signal_at_) ::kill(::getpid(), signo_);
     log.push_back({call, path});
     if (read_only_) return -EROFS;
+    if (every_ && every_->first == call) return -every_->second;
     if (count_ >= fail_first_ && count_ <= fail_last_) return -errno_;
     return 0;
   }
@@ -114,6 +120,7 @@ class ScriptedCalls : public SystemCalls {
   int fail_first_ = 0, fail_last_ = -1, errno_ = 0;
   int signal_at_ = 0, signo_ = 0;
   bool read_only_ = false;
+  std::optional<std::pair<Call, int>> every_;
 };
 
 }  // namespace tw::testing

@@ -82,42 +82,6 @@ bool Undo(Disk& disk, const std::string& rollback_name, Rollback rollback, const
   return true;
 }
 
-}  // namespace
-
-void HeldWrites::Hold(const std::string& name, const std::shared_ptr<RandomFile>& file, int record,
-                      const std::uint8_t* bytes) {
-  // Recovery finds a file by its name: a slot that forgot it cannot take part.
-  if (name.empty()) RaiseError(err::kBadFileNumber, "a save to a file without a name");
-  if (file->read_only()) RaiseError(err::kWriteProtected, "cannot write " + name + ": read only");
-  auto held = std::find_if(files_.begin(), files_.end(),
-                           [&](const File& f) { return SameNameIgnoringCase(f.name, name); });
-  if (held == files_.end()) held = files_.insert(files_.end(), File{name, file, {}});
-  held->file = file;  // the file as the slot now holds it
-  held->records[record].assign(bytes, bytes + file->record_length());
-}
-
-bool HeldWrites::Find(const std::string& name, int record, std::uint8_t* bytes) const {
-  const File* held = Of(name);
-  if (!held) return false;
-  auto found = held->records.find(record);
-  if (found == held->records.end()) return false;
-  std::copy(found->second.begin(), found->second.end(), bytes);
-  return true;
-}
-
-int HeldWrites::LastRecord(const std::string& name) const {
-  const File* held = Of(name);
-  return held && !held->records.empty() ? held->records.rbegin()->first : 0;
-}
-
-const HeldWrites::File* HeldWrites::Of(const std::string& name) const {
-  for (const File& file : files_)
-    if (SameNameIgnoringCase(file.name, name)) return &file;
-  return nullptr;
-}
-
-namespace {
-
 void WriteWhole(DataFiles& files, const HeldWrites& held, bool* unfinished) {
   if (held.files().empty()) return;
   Disk& disk = files.disk();
@@ -172,6 +136,38 @@ void SaveWhole(DataFiles& files, const std::function<void()>& writes) {
     files.Restore(std::move(before));
     throw;
   }
+}
+
+void HeldWrites::Hold(const std::string& name, const std::shared_ptr<RandomFile>& file, int record,
+                      const std::uint8_t* bytes) {
+  // Recovery finds a file by its name: a slot that forgot it cannot take part.
+  if (name.empty()) RaiseError(err::kBadFileNumber, "a save to a file without a name");
+  if (file->read_only()) RaiseError(err::kWriteProtected, "cannot write " + name + ": read only");
+  auto held = std::find_if(files_.begin(), files_.end(),
+                           [&](const File& f) { return SameNameIgnoringCase(f.name, name); });
+  if (held == files_.end()) held = files_.insert(files_.end(), File{name, file, {}});
+  held->file = file;  // the file as the slot now holds it
+  held->records[record].assign(bytes, bytes + file->record_length());
+}
+
+bool HeldWrites::Find(const std::string& name, int record, std::uint8_t* bytes) const {
+  const File* held = Of(name);
+  if (!held) return false;
+  auto found = held->records.find(record);
+  if (found == held->records.end()) return false;
+  std::copy(found->second.begin(), found->second.end(), bytes);
+  return true;
+}
+
+int HeldWrites::LastRecord(const std::string& name) const {
+  const File* held = Of(name);
+  return held && !held->records.empty() ? held->records.rbegin()->first : 0;
+}
+
+const HeldWrites::File* HeldWrites::Of(const std::string& name) const {
+  for (const File& file : files_)
+    if (SameNameIgnoringCase(file.name, name)) return &file;
+  return nullptr;
 }
 
 }  // namespace tw

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <string_view>
 
@@ -77,7 +79,8 @@ std::string ExecProgramStart::FindCompanion() const {
 
 void ExecProgramStart::StartCompanion(Console& console, const std::string& home) {
   std::string program = FindCompanion();
-  if (program.empty()) RaiseError(err::kFileNotFound, "program " + name() + " not found");
+  if (program.empty())
+    RaiseError(err::kFileNotFound, name() + " not found beside this program or on PATH");
   HandOn hand_on = hand_on_ ? hand_on_() : HandOn{};
   hand_on.environment.emplace_back("TALLYWIX_HOME", home);
 
@@ -91,8 +94,9 @@ void ExecProgramStart::StartCompanion(Console& console, const std::string& home)
   std::vector<char*> argv = Pointers(words);
   std::vector<char*> envp = Pointers(environment);
   ::execve(program.c_str(), argv.data(), envp.data());
+  std::string why = std::strerror(errno);
   if (!hand_on.temp_file.empty()) ::unlink(hand_on.temp_file.c_str());
-  RaiseError(err::kFileNotFound, "program " + program + " could not be started");
+  RaiseError(err::kFileNotFound, program + " could not be started: " + why);
 }
 
 std::string ExecutableDir(const char* argv0) {

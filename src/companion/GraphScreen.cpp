@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
+#include <vector>
 
 #include "companion/GraphText.h"
 #include "companion/PictureFile.h"
@@ -39,15 +41,25 @@ std::string SavePicture(Session& s, const Graph& graph) {
   return path.empty() ? std::string() : "SVG picture written to " + path;
 }
 
-// Every page as drawn, from its title to its notices, a form feed after each.
+// The rows of a page from its title to its notices, without trailing blanks
+// and without the empty rows at the end.
+std::vector<std::string> PageLines(Session& s) {
+  std::vector<std::string> lines;
+  for (int row = graph_row::kTitle; row < graph_row::kStatus; ++row) {
+    std::string line = s.screen().TextAt(row, 1, kScreenCols);
+    line.erase(line.find_last_not_of(' ') + 1);
+    lines.push_back(line);
+  }
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+// Every page as drawn, a form feed after each.
 std::string PrintGraph(Session& s, const Graph& graph) {
   for (int page = 0; page < PageCount(graph); ++page) {
     DrawGraphPage(s, graph, page);
-    for (int row = graph_row::kTitle; row < graph_row::kStatus; ++row) {
-      std::string line = s.screen().TextAt(row, 1, kScreenCols);
-      line.erase(line.find_last_not_of(' ') + 1);
+    for (const std::string& line : PageLines(s))
       Attempt(s, place::kPrintLine, [&] { s.printer.PrintLine(line); });
-    }
     Attempt(s, place::kPrintLine, [&] { s.printer.FormFeed(); });
   }
   Attempt(s, place::kPrintEnd, [&] { s.printer.EndReport(); });

@@ -1,6 +1,5 @@
 #include "companion/Companion.h"
-#include "kit/ErrorHandler.h"
-#include "text/ErrorCode.h"
+#include "kit/Dispatch.h"
 
 namespace tw {
 
@@ -27,21 +26,7 @@ Destination Run(Session& s, Destination to) {
 }  // namespace
 
 int RunCompanion(Session& s) {
-  Destination to = Destination::kStartUp;
-  while (to != Destination::kEnd) {
-    try {
-      to = Run(s, to);
-    } catch (const Transfer& transfer) {
-      to = transfer.to;
-    } catch (const DeviceError& e) {
-      to = Destination::kMainMenu;
-      try {
-        HandleError(s, e.code(), place::kCompanionUnwrapped);
-      } catch (const Transfer& transfer) {
-        to = transfer.to;
-      }
-    }
-  }
+  RunDestinations(s, Destination::kStartUp, place::kCompanionUnwrapped, Run);
   return s.companion.exit_status;
 }
 

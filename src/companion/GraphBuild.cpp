@@ -17,6 +17,7 @@ struct PlaceRule {
 };
 
 constexpr PlaceRule kCheckingRule{"CDIPW", "", 0};
+constexpr const char* kSpendingLegend = "Spending";
 constexpr char kDeleted = 'Z';
 
 bool Has(std::string_view letters, char type) {
@@ -150,7 +151,7 @@ Graph BalanceGraph(const EntryFile& checks, const ReportPeriod& period) {
 Graph IncomeGraph(const EntryFile& checks, const ReportPeriod& period) {
   Placed placed = Place(checks, kCheckingRule);
   Graph graph = MonthGraph(
-      period, {{"Income", series_color::kIncome}, {"Spending", series_color::kSpending}});
+      period, {{"Income", series_color::kIncome}, {kSpendingLegend, series_color::kSpending}});
   graph.months = MonthsOfEntries(placed.entries, period);
   for (const EntryRecord& e : placed.entries) {
     if (!InPeriod(e, period)) continue;
@@ -169,7 +170,7 @@ Graph SpendingGraph(const EntryFile& checks, const NamesFile& groups, const Repo
   Placed placed = Place(checks, rule);
   Graph graph;
   graph.period = period;
-  graph.series = {{"Spending", series_color::kGroups}};
+  graph.series = {{kSpendingLegend, series_color::kGroups}};
   graph.by_month = false;
   graph.bars = BarsByNumber(placed.entries, groups, period, kSpendingTypes,
                             [](const EntryRecord& e) { return e.amount; });

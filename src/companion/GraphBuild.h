@@ -13,8 +13,11 @@
 
 namespace tw {
 
-// The checking balance at the end of each month of the period (or at its
-// end, in its last month); entries before the period count in the balance.
+// Graphs by month run from the first to the last month in which an entry
+// of the period falls.
+
+// The checking balance at the end of each month (or at the period's end, in
+// its last month); entries before the period count in the balance.
 Graph BalanceGraph(const EntryFile& checks, const ReportPeriod& period);
 
 // Deposits and interest against checks, cash purchases and withdrawals of

@@ -48,6 +48,12 @@ std::string_view MonthName(int month) {
   return month >= 1 && month <= 12 ? kNames[month - 1] : "";
 }
 
+std::string YearText(int year) {
+  char text[8];
+  std::snprintf(text, sizeof text, "'%02d", year % 100);
+  return text;
+}
+
 std::string AxisAmount(double value) {
   return WithoutBlanks(FormatTemplate("$$###########", {value}));
 }

@@ -18,8 +18,9 @@ std::string LeftOutText(const LeftOut& left_out);
 
 bool HasNegative(const Graph& graph);
 
-// "Jan" .. "Dec".
+// "Jan" .. "Dec", and a two-digit year as "'85".
 std::string_view MonthName(int month);
+std::string YearText(int year);
 
 // An axis mark in whole dollars ("$1000", "-$250"), and an amount in
 // dollars and cents ("$650.00"), without blanks.

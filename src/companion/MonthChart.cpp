@@ -78,8 +78,7 @@ void DrawMonthChart(Session& s, const Graph& graph, int page) {
       DrawBar(s, col + j * bar_width, bar_width, month.values[j], scale, zero_row,
               graph.series[j].color);
     WriteAt(s, graph_row::kAxis + 1, col, MonthName(month.month));
-    if (i == first || month.month == 1)
-      WriteAt(s, graph_row::kAxis + 2, col, "'" + std::to_string(100 + month.year).substr(1));
+    if (i == first || month.month == 1) WriteAt(s, graph_row::kAxis + 2, col, YearText(month.year));
   }
 }
 

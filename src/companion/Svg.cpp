@@ -18,6 +18,7 @@ constexpr std::string_view kGrid = "#cccccc";
 constexpr std::string_view kInk = "#000000";
 constexpr std::string_view kWarning = "#aa0000";
 constexpr double kNegativeOpacity = 0.5;
+constexpr const char* kAmountCaption = "Dollars";
 
 void Heading(SvgWriter& svg, const Graph& graph) {
   svg.Text(20, 28, graph.title, "start", 16, kInk, true);
@@ -77,7 +78,7 @@ std::string MonthSvg(const Graph& graph) {
     svg.Text(kPlotLeft - 6, y + 4, AxisAmount(r * scale.step), "end", 11);
   }
   svg.Line(kPlotLeft, kTop, kPlotLeft, axis_y, kInk);
-  svg.Text(20, kTop - 14, "Dollars", "start", 11);
+  svg.Text(20, kTop - 14, kAmountCaption, "start", 11);
   svg.Text(right, labels_y + 16 * (2 + series), "Month", "end", 11);
 
   double bar_width = (kSlot - 20.0) / series;
@@ -95,7 +96,7 @@ std::string MonthSvg(const Graph& graph) {
                PictureColor(graph.series[j].color));
     }
     svg.Text(middle, labels_y, MonthName(month.month), "middle", 11);
-    svg.Text(middle, labels_y + 16, "'" + std::to_string(100 + month.year).substr(1), "middle", 11);
+    svg.Text(middle, labels_y + 16, YearText(month.year), "middle", 11);
   }
   Footer(svg, graph, labels_y + 16 * (2 + series) + 30);
   return svg.Finish();
@@ -118,7 +119,7 @@ std::string BarSvg(const Graph& graph) {
   int height = static_cast<int>(bottom) + 20 + FooterHeight(graph);
   SvgWriter svg(width, height);
   Heading(svg, graph);
-  svg.Text(kBarLeft + kBarLength, kTop - 6, "Dollars", "end", 11);
+  svg.Text(kBarLeft + kBarLength, kTop - 6, kAmountCaption, "end", 11);
 
   for (int tick = 0; tick <= 4; ++tick) {
     double x = kBarLeft + tick * kBarLength / 4.0;

@@ -124,7 +124,9 @@ TEST(Printout, EveryPageAsTextWithAFormFeedAfterIt) {
   ASSERT_EQ(std::count(lines.begin(), lines.end(), "\f"), 2);
   EXPECT_EQ(sc.printer.reports, 1);
   for (std::size_t i = 1; i < lines.size(); ++i) {
-    if (lines[i] == "\f") EXPECT_FALSE(lines[i - 1].empty()) << "empty rows at the foot of a page";
+    if (lines[i] == "\f") {
+      EXPECT_FALSE(lines[i - 1].empty()) << "empty rows at the foot of a page";
+    }
   }
   EXPECT_EQ(lines.front(),
             " SPENDING BY GROUP, ACCOUNT 1                               01/01/01 - 12/31/99");

@@ -14,6 +14,7 @@
 #include "records/Save.h"
 #include "support/DirContent.h"
 #include "support/ScriptedCalls.h"
+#include "support/UnfinishedSave.h"
 #include "text/ErrorCode.h"
 
 namespace tw::test {
@@ -168,23 +169,9 @@ TEST(SaveFaults, ABalanceThatCannotBeWrittenBackStopsTheSaveBeforeTheEntry) {
   EXPECT_EQ(after, before);
 }
 
-// An unfinished save on the data drive, as a kill between its writes leaves
-// it: the new header written, the check not.
+// The save a kill between its writes leaves unfinished.
 void LeaveUnfinishedSave(const std::filesystem::path& dir) {
-  auto calls = std::make_shared<ScriptedCalls>();
-  Disk disk(Drives{dir, {}}, calls);
-  DataFiles files(disk);
-  files.OpenAccountFiles();
-  files.current_entry = MakeEntry('C', 1, 20, 85, 10, "Baker", 1, 102);
-  calls->Restart();
-  calls->FailAt(6, EIO, 1000);
-  try {
-    SaveWhole(files, [&] {
-      files.AppendEntry();
-      files.ApplyToBalance();
-    });
-  } catch (const DeviceError&) {
-  }
+  tw::testing::LeaveUnfinishedSave(dir, MakeEntry('C', 1, 20, 85, 10, "Baker", 1, 102));
 }
 
 TEST(SaveFaults, StartUpUndoesAnUnfinishedSaveBeforeReadingAnything) {

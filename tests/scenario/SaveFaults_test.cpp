@@ -198,6 +198,21 @@ TEST(SaveFaults, StartUpUndoesAnUnfinishedSaveBeforeReadingAnything) {
   EXPECT_EQ(sc.Text(12, 47, 11), "$     60.00");
 }
 
+TEST(SaveFaults, AChangeOfDataDriveUndoesAnUnfinishedSaveThere) {
+  Scenario sc({{'B', "b"}});
+  StartRegister(sc);
+  const std::filesystem::path b = sc.File("b");
+  StartDataFiles(b);
+  AddEntries(b / "check1.dat", {MakeEntry('D', 1, 12, 85, 100)}, 100);
+  const DirContent before = ContentOf(b);
+  LeaveUnfinishedSave(b);
+  ASSERT_NE(ContentOf(b), before);
+  sc.Type("5{Enter}B{Enter}");
+  sc.Run();
+  EXPECT_TRUE(sc.Shows("MAIN MENU"));
+  EXPECT_EQ(ContentOf(b), before);
+}
+
 TEST(SaveFaults, OnAReadOnlyDriveStartUpTellsOfTheSaveItCannotUndo) {
   auto calls = std::make_shared<ScriptedCalls>();
   Scenario sc({}, "01-15-1985", calls);

@@ -86,7 +86,7 @@ std::map<std::string, double> HledgerBalances(const std::vector<std::filesystem:
 std::map<std::string, double> LedgerBalances(const std::filesystem::path& file,
                                              const std::string& arguments) {
   std::map<std::string, double> balances;
-  std::string output = Output("ledger -f " + ShellQuoted(file.string()) +
+  std::string output = Output("ledger --args-only -f " + ShellQuoted(file.string()) +
                               " balance --flat --no-total --balance-format "
                               "'%(account)\\t%(quantity(scrub(display_total)))\\n' " +
                               arguments);
@@ -103,7 +103,7 @@ std::vector<std::string> HledgerAccounts(const std::filesystem::path& file) {
 }
 
 std::vector<std::string> LedgerAccounts(const std::filesystem::path& file) {
-  return Lines(Output("ledger -f " + ShellQuoted(file.string()) + " accounts"));
+  return Lines(Output("ledger --args-only -f " + ShellQuoted(file.string()) + " accounts"));
 }
 
 std::vector<RegisterLine> HledgerRegister(const std::vector<std::filesystem::path>& files,

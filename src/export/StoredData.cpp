@@ -23,15 +23,24 @@ int LastRecord(RandomFile& file, int first, int counted_last, const std::string&
   return counted_last;
 }
 
+// The file read-only when it is there (`stored` then present); a missing one
+// is noted.
+template <typename Stored>
+std::unique_ptr<RandomFile> OpenIfPresent(Disk& disk, const std::string& name, int record_length,
+                                          Stored& stored, std::vector<std::string>& notes) {
+  stored.file = name;
+  stored.present = disk.Exists(name);
+  if (!stored.present) {
+    notes.push_back(name + ": no such file");
+    return nullptr;
+  }
+  return disk.OpenRandomReadOnly(name, record_length);
+}
+
 StoredEntries ReadEntries(Disk& disk, const std::string& name, std::vector<std::string>& notes) {
   StoredEntries stored;
-  stored.file = name;
-  if (!disk.Exists(name)) {
-    notes.push_back(name + ": no such file");
-    return stored;
-  }
-  stored.present = true;
-  std::unique_ptr<RandomFile> file = disk.OpenRandomReadOnly(name, kEntryRecordLength);
+  std::unique_ptr<RandomFile> file = OpenIfPresent(disk, name, kEntryRecordLength, stored, notes);
+  if (!file) return stored;
   EntryBytes bytes;
   file->Read(kHeaderRecord, bytes.data());
   std::int16_t last_check = 0;
@@ -47,13 +56,8 @@ StoredEntries ReadEntries(Disk& disk, const std::string& name, std::vector<std::
 
 StoredNames ReadNames(Disk& disk, const std::string& name, std::vector<std::string>& notes) {
   StoredNames stored;
-  stored.file = name;
-  if (!disk.Exists(name)) {
-    notes.push_back(name + ": no such file");
-    return stored;
-  }
-  stored.present = true;
-  std::unique_ptr<RandomFile> file = disk.OpenRandomReadOnly(name, kNameRecordLength);
+  std::unique_ptr<RandomFile> file = OpenIfPresent(disk, name, kNameRecordLength, stored, notes);
+  if (!file) return stored;
   NameBytes bytes;
   file->Read(kHeaderRecord, bytes.data());
   int last =

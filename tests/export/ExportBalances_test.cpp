@@ -54,28 +54,44 @@ class ExportBalances : public ::testing::Test {
       MakeEntry('Z', 2, 2, 85, 123.00, "Deleted", 1),
       MakeEntry('S', 8, 1, 85, 600.00, "Bonds sold", 1),
   };
+  // The figures of the register summaries, the summary of investments, the
+  // investment reports' profits and the summaries of purchases.
+  void ExpectTheProgramsSummaries(const std::map<std::string, double>& balances) const {
+    struct Figure {
+      std::string account;
+      double expected;
+    } figures[] = {
+        {"Assets:Checking:1 Joint", RegisterTotal(checks1)},
+        {"Assets:Checking:2 Savings", RegisterTotal(checks2)},
+        {"Assets:Investments:Bonds", InvestedBalance(invest, 1)},
+        {"Assets:Investments:Stocks", InvestedBalance(invest, 2)},
+        {"Equity:Investments:Bonds", Profit(invest, 1)},
+        {"Equity:Investments:Stocks", Profit(invest, 2)},
+        // The same group name in two accounts is one expense account.
+        {"Expenses:Food", PurchaseTotal(checks1, 1) + PurchaseTotal(checks2, 1)},
+        {"Expenses:Rent", PurchaseTotal(checks1, 2)},
+        {"Expenses:Car", PurchaseTotal(checks1, 3)},
+        {"Expenses:Gifts", PurchaseTotal(checks2, 2)},
+    };
+    for (const Figure& figure : figures)
+      EXPECT_NEAR(BalanceOf(balances, figure.account), figure.expected, 0.005) << figure.account;
+  }
+
   ExportData data;
   ExportResult result;
 };
 
 TEST_F(ExportBalances, HledgerGivesTheProgramsSummaries) {
   SKIP_WITHOUT("hledger");
-  auto balances = HledgerBalances({data.Journal()});
-  EXPECT_NEAR(BalanceOf(balances, "Assets:Checking:1 Joint"), RegisterTotal(checks1), 0.005);
-  EXPECT_NEAR(BalanceOf(balances, "Assets:Checking:2 Savings"), RegisterTotal(checks2), 0.005);
-  EXPECT_NEAR(BalanceOf(balances, "Assets:Investments:Bonds"), InvestedBalance(invest, 1), 0.005);
-  EXPECT_NEAR(BalanceOf(balances, "Assets:Investments:Stocks"), InvestedBalance(invest, 2), 0.005);
-  EXPECT_NEAR(BalanceOf(balances, "Equity:Investments:Stocks"), Profit(invest, 2), 0.005);
-  EXPECT_NEAR(BalanceOf(balances, "Equity:Investments:Bonds"), Profit(invest, 1), 0.005);
-  // The same group name in two accounts is one expense account.
-  EXPECT_NEAR(BalanceOf(balances, "Expenses:Food"),
-              PurchaseTotal(checks1, 1) + PurchaseTotal(checks2, 1), 0.005);
-  EXPECT_NEAR(BalanceOf(balances, "Expenses:Rent"), PurchaseTotal(checks1, 2), 0.005);
-  EXPECT_NEAR(BalanceOf(balances, "Expenses:Car"), PurchaseTotal(checks1, 3), 0.005);
-  EXPECT_NEAR(BalanceOf(balances, "Expenses:Gifts"), PurchaseTotal(checks2, 2), 0.005);
+  ExpectTheProgramsSummaries(HledgerBalances({data.Journal()}));
 }
 
-TEST_F(ExportBalances, HledgerMatchesTheSpecimenFigures) {
+TEST_F(ExportBalances, LedgerGivesTheProgramsSummaries) {
+  SKIP_WITHOUT("ledger");
+  ExpectTheProgramsSummaries(LedgerBalances(data.Journal()));
+}
+
+TEST_F(ExportBalances, HledgerShowsTheFiguresWorkedByHand) {
   // The figures the program shows for this data, worked by hand: a slip in
   // the helpers above cannot hide a slip in the export.
   SKIP_WITHOUT("hledger");
@@ -86,19 +102,6 @@ TEST_F(ExportBalances, HledgerMatchesTheSpecimenFigures) {
   EXPECT_NEAR(BalanceOf(balances, "Assets:Investments:Bonds"), -100.00, 1e-9);
   EXPECT_NEAR(BalanceOf(balances, "Assets:Cash"), -(5.55 + 12.34), 1e-9);
   EXPECT_NEAR(BalanceOf(balances, "Expenses:Investment Fees"), 10.00, 1e-9);
-}
-
-TEST_F(ExportBalances, LedgerGivesTheSameFigures) {
-  SKIP_WITHOUT("ledger");
-  auto balances = LedgerBalances(data.Journal());
-  EXPECT_NEAR(BalanceOf(balances, "Assets:Checking:1 Joint"), RegisterTotal(checks1), 0.005);
-  EXPECT_NEAR(BalanceOf(balances, "Assets:Checking:2 Savings"), RegisterTotal(checks2), 0.005);
-  EXPECT_NEAR(BalanceOf(balances, "Assets:Investments:Bonds"), InvestedBalance(invest, 1), 0.005);
-  EXPECT_NEAR(BalanceOf(balances, "Assets:Investments:Stocks"), InvestedBalance(invest, 2), 0.005);
-  EXPECT_NEAR(BalanceOf(balances, "Equity:Investments:Stocks"), Profit(invest, 2), 0.005);
-  EXPECT_NEAR(BalanceOf(balances, "Expenses:Food"),
-              PurchaseTotal(checks1, 1) + PurchaseTotal(checks2, 1), 0.005);
-  EXPECT_NEAR(BalanceOf(balances, "Expenses:Gifts"), PurchaseTotal(checks2, 2), 0.005);
 }
 
 TEST_F(ExportBalances, APeriodGivesTheSummaryOfPurchasesOfThatPeriod) {

@@ -42,6 +42,9 @@ class DataFiles {
   // Slot 2.
   void ReadEntry(int record);
   void WriteEntry(int record);
+  // Marks entry `record` deleted: its type byte becomes "Z" and every other
+  // byte stays as stored. CurrentEntry is left as it was.
+  void MarkEntryDeleted(int record);
   void AppendEntry();
   void ApplyToBalance();
   void WriteHeader();

@@ -26,6 +26,7 @@ inline constexpr CommandText kTallywixCommand{
     "tallywix",
     "usage: tallywix [--keys FILE] [--attrs] [DIR]\n"
     "       tallywix dump [--record-length N] FILE...\n"
+    "       tallywix export [--journal FILE] [--csv DIR] [DIR]\n"
     "       tallywix --help | --version\n"
     "\n"
     "DIR is the data directory (the current drive); by default $TALLYWIX_HOME,\n"

@@ -1,9 +1,11 @@
 #include "text/FormatTemplate.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "text/ErrorCode.h"
 
@@ -18,17 +20,24 @@ constexpr int kSignificantDigits = 16;
 // How far a number may overflow its field and still be printed in full.
 constexpr int kMaxOverflow = 4;
 
-struct NumericField {
+// The quick rounding works on the scaled double itself; it is taken only
+// where it cannot disagree with the decimal digits: below this size, and
+// farther from a half than the error of the double and of its 16 digits.
+constexpr double kQuickLimit = 1e15;
+constexpr double kTieMargin = 1e-12;
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+constexpr int kQuickDecimals = 9;
+
+struct NumericShape {
   int width = 0;
   int decimals = 0;
   bool has_point = false;
   bool dollar = false;
-  int integer_positions() const { return width - decimals - (has_point ? 1 : 0); }
 };
 
 // The field that starts at `pos`, or none (width 0) when a literal does.
-NumericField ScanNumericField(std::string_view t, std::size_t pos) {
-  NumericField field;
+NumericShape ScanNumericField(std::string_view t, std::size_t pos) {
+  NumericShape field;
   std::size_t i = pos;
   if (t.substr(i, 2) == "$$") {
     field.dollar = true;
@@ -58,20 +67,41 @@ int ScanTextField(std::string_view t, std::size_t pos) {
   return static_cast<int>(i - pos + 1);
 }
 
-double NumberOf(const TemplateValue& value) {
+double NumberOf(const TemplateArg& value) {
   if (const int* i = std::get_if<int>(&value)) return *i;
   if (const double* d = std::get_if<double>(&value)) return *d;
   RaiseError(err::kTypeMismatch);
 }
 
-const std::string& TextOf(const TemplateValue& value) {
-  if (const std::string* s = std::get_if<std::string>(&value)) return *s;
+std::string_view TextOf(const TemplateArg& value) {
+  if (const std::string_view* s = std::get_if<std::string_view>(&value)) return *s;
   RaiseError(err::kTypeMismatch);
+}
+
+// The rounding of RoundedDigits straight from the double, when it is
+// certain to give the same digits; false when the decimal digits must decide.
+bool QuickRoundedDigits(double value, int decimals, std::string& digits) {
+  if (decimals > kQuickDecimals) return false;
+  double scaled = std::fabs(value) * kPowersOfTen[decimals];
+  if (!(scaled < kQuickLimit)) return false;  // also NaN
+  double whole = std::floor(scaled);
+  double fraction = scaled - whole;
+  if (std::fabs(fraction - 0.5) <= kTieMargin * (scaled + 1)) return false;
+  auto n = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  digits.clear();
+  if (n == 0) return true;
+  char buf[24];
+  auto result = std::to_chars(buf, buf + sizeof buf, n);
+  digits.assign(buf, result.ptr);
+  return true;
 }
 
 // |value| rounded to `decimals` places, halves away from zero, as the digits
 // of |value| x 10^decimals without leading zeros ("" for zero).
 std::string RoundedDigits(double value, int decimals) {
+  std::string digits;
+  if (QuickRoundedDigits(value, decimals, digits)) return digits;
+
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.*e", kSignificantDigits - 1, std::fabs(value));
   std::string mantissa;
@@ -82,7 +112,6 @@ std::string RoundedDigits(double value, int decimals) {
   // Digits that stand before the rounding place.
   int kept = exponent + 1 + decimals;
   if (kept < 0) return "";
-  std::string digits;
   if (kept >= static_cast<int>(mantissa.size())) {
     digits = mantissa + std::string(kept - mantissa.size(), '0');
   } else {
@@ -107,75 +136,143 @@ std::string Scientific(double value) {
   return buf;
 }
 
-std::string FormatNumber(const NumericField& field, double value) {
+void AppendText(std::string& out, int width, std::string_view text) {
+  std::string_view shown = text.substr(0, static_cast<std::size_t>(width));
+  out += shown;
+  out.append(width - shown.size(), ' ');
+}
+
+}  // namespace
+
+ParsedTemplate::ParsedTemplate(std::string_view tmpl) {
+  auto literal = [&]() -> std::string& {
+    if (elements_.empty() || elements_.back().kind != Kind::kLiteral) elements_.push_back({});
+    return elements_.back().literal;
+  };
+  for (std::size_t pos = 0; pos < tmpl.size();) {
+    char c = tmpl[pos];
+    if (c == '_' && pos + 1 < tmpl.size()) {
+      literal() += tmpl[pos + 1];
+      pos += 2;
+      continue;
+    }
+    Element field;
+    NumericShape numeric = ScanNumericField(tmpl, pos);
+    if (numeric.width) {
+      field = {.kind = Kind::kNumber,
+               .literal = {},
+               .width = numeric.width,
+               .decimals = numeric.decimals,
+               .has_point = numeric.has_point,
+               .dollar = numeric.dollar};
+    } else if (int text_width = ScanTextField(tmpl, pos)) {
+      field = {.kind = Kind::kText, .literal = {}, .width = text_width};
+    } else if (c == '!') {
+      field = {.kind = Kind::kFirstCharacter, .literal = {}, .width = 1};
+    } else {
+      literal() += c;
+      ++pos;
+      continue;
+    }
+    elements_.push_back(field);
+    has_fields_ = true;
+    pos += static_cast<std::size_t>(field.width);
+  }
+}
+
+void ParsedTemplate::AppendNumber(std::string& out, const Element& field, double value) {
   std::string digits = RoundedDigits(value, field.decimals);
   bool negative = value < 0 && !digits.empty();
   // At least one integer digit, so both parts can be cut off the string.
   if (static_cast<int>(digits.size()) <= field.decimals)
     digits.insert(0, field.decimals + 1 - digits.size(), '0');
   std::size_t point = digits.size() - field.decimals;
-  std::string integer = digits.substr(0, point);
-  if (integer == "0") integer.clear();
-  std::string fraction = field.has_point ? "." + digits.substr(point) : "";
+  std::string_view integer(digits.data(), point);
+  if (integer == "0") integer = {};
+  std::string_view fraction(digits.data() + point, static_cast<std::size_t>(field.decimals));
 
-  std::string front = std::string(negative ? "-" : "") + (field.dollar ? "$" : "") + integer;
-  int room = field.integer_positions();
-  int length = static_cast<int>(front.size());
-  if (length < room) {
-    if (integer.empty()) front += '0';
-    std::string body = front + fraction;
-    return std::string(field.width - body.size(), ' ') + body;
+  int room = field.width - field.decimals - (field.has_point ? 1 : 0);
+  int front = (negative ? 1 : 0) + (field.dollar ? 1 : 0) + static_cast<int>(integer.size());
+  if (front - room > kMaxOverflow) {
+    out += '%';
+    out += Scientific(value);
+    return;
   }
-  if (length == room) return front + fraction;
-  if (length - room <= kMaxOverflow) return "%" + front + fraction;
-  return "%" + Scientific(value);
+  bool padded = front < room;
+  int body =
+      front + (padded && integer.empty() ? 1 : 0) + (field.has_point ? 1 + field.decimals : 0);
+  if (padded) out.append(static_cast<std::size_t>(field.width - body), ' ');
+  if (front > room) out += '%';
+  if (negative) out += '-';
+  if (field.dollar) out += '$';
+  out += integer;
+  if (padded && integer.empty()) out += '0';
+  if (field.has_point) {
+    out += '.';
+    out += fraction;
+  }
 }
 
-std::string FormatText(int width, const std::string& text) {
-  std::string out = text.substr(0, width);
-  out.resize(width, ' ');
-  return out;
-}
-
-}  // namespace
-
-std::string FormatTemplate(std::string_view tmpl, const std::vector<TemplateValue>& values) {
-  std::string out;
+void ParsedTemplate::AppendTo(std::string& out, std::span<const TemplateArg> values) const {
   std::size_t next = 0;
   for (;;) {
-    bool any_field = false;
-    for (std::size_t pos = 0; pos < tmpl.size();) {
-      char c = tmpl[pos];
-      if (c == '_' && pos + 1 < tmpl.size()) {
-        out += tmpl[pos + 1];
-        pos += 2;
+    for (const Element& element : elements_) {
+      if (element.kind == Kind::kLiteral) {
+        out += element.literal;
         continue;
       }
-      NumericField numeric = ScanNumericField(tmpl, pos);
-      int text_width = ScanTextField(tmpl, pos);
-      int width = numeric.width ? numeric.width : text_width ? text_width : c == '!' ? 1 : 0;
-      if (width == 0) {
-        out += c;
-        ++pos;
-        continue;
+      if (next == values.size()) return;
+      const TemplateArg& value = values[next++];
+      switch (element.kind) {
+        case Kind::kNumber:
+          AppendNumber(out, element, NumberOf(value));
+          break;
+        case Kind::kText:
+          AppendText(out, element.width, TextOf(value));
+          break;
+        case Kind::kFirstCharacter: {
+          std::string_view text = TextOf(value);
+          out += text.empty() ? ' ' : text.front();
+          break;
+        }
+        case Kind::kLiteral:
+          break;
       }
-      any_field = true;
-      if (next == values.size()) return out;
-      const TemplateValue& value = values[next++];
-      if (numeric.width) {
-        out += FormatNumber(numeric, NumberOf(value));
-      } else if (text_width) {
-        out += FormatText(text_width, TextOf(value));
-      } else {
-        const std::string& text = TextOf(value);
-        out += text.empty() ? ' ' : text.front();
-      }
-      pos += width;
     }
     // Values left over start the template again; a template without fields
     // takes none, so it is printed once.
-    if (!any_field || next == values.size()) return out;
+    if (!has_fields_ || next == values.size()) return;
   }
+}
+
+std::string ParsedTemplate::Format(std::span<const TemplateArg> values) const {
+  std::string out;
+  AppendTo(out, values);
+  return out;
+}
+
+std::string FormatTemplate(std::string_view tmpl, const std::vector<TemplateValue>& values) {
+  std::vector<TemplateArg> args;
+  args.reserve(values.size());
+  for (const TemplateValue& value : values) {
+    if (const std::string* text = std::get_if<std::string>(&value)) {
+      args.emplace_back(std::string_view(*text));
+    } else if (const int* i = std::get_if<int>(&value)) {
+      args.emplace_back(*i);
+    } else {
+      args.emplace_back(std::get<double>(value));
+    }
+  }
+  return ParsedTemplate(tmpl).Format(args);
+}
+
+std::int64_t AmountInCents(double value) {
+  std::string digits = RoundedDigits(value, 2);
+  if (digits.empty()) return 0;
+  std::int64_t cents = 0;
+  auto result = std::from_chars(digits.data(), digits.data() + digits.size(), cents);
+  if (result.ec != std::errc()) cents = std::numeric_limits<std::int64_t>::max();
+  return value < 0 ? -cents : cents;
 }
 
 }  // namespace tw

@@ -10,34 +10,41 @@ namespace {
 constexpr char kPageEjectNone = 0;
 constexpr char kFormFeed = 12;
 constexpr char kCarriageReturn = 13;
+constexpr char kFirstPrintable = 32;
+constexpr char kLastPrintable = 126;
 
 }  // namespace
 
-std::string PrinterLineText(std::string_view cp437) {
-  std::string out;
-  out.reserve(cp437.size() + 2);
-  int column = 0;
-  for (std::size_t i = 0; i < cp437.size(); ++i) {
-    char c = cp437[i];
-    if (c == kPageEjectNone) continue;
-    if (c == kFormFeed) {
-      out += kPrinterFormFeed;
-      continue;
+void PrinterPaper::Append(std::string& out, std::string_view cp437) {
+  for (char c : cp437) {
+    switch (c) {
+      case kPageEjectNone:
+        continue;
+      case kFormFeed:
+        out += kPrinterFormFeed;
+        column_ = 0;
+        continue;
+      case kCarriageReturn:
+        LineBreak(out);
+        continue;
+      default:
+        break;
     }
-    if (c == kCarriageReturn) {
-      if (i + 1 < cp437.size()) out += '\n';
-      column = 0;
-      continue;
+    // A full line wraps when the next character comes, so text that ends
+    // exactly at the margin is followed by no empty line.
+    if (column_ == kPrinterColumns) LineBreak(out);
+    if (c >= kFirstPrintable && c <= kLastPrintable) {
+      out += c;
+    } else {
+      AppendUtf8(out, Cp437ToUnicode(static_cast<std::uint8_t>(c)));
     }
-    if (column == kPrinterColumns) {
-      out += '\n';
-      column = 0;
-    }
-    AppendUtf8(out, Cp437ToUnicode(static_cast<std::uint8_t>(c)));
-    ++column;
+    ++column_;
   }
+}
+
+void PrinterPaper::LineBreak(std::string& out) {
   out += '\n';
-  return out;
+  column_ = 0;
 }
 
 }  // namespace tw

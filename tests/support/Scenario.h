@@ -20,13 +20,18 @@ namespace tw::test {
 
 using TempDir = tw::testing::TempDir;
 
+// The printer's bytes as the file printer would write them.
 class RecordingPrinter : public Printer {
  public:
-  void PrintLine(std::string_view cp437) override { lines.emplace_back(cp437); }
-  void FormFeed() override { lines.emplace_back("\f"); }
-  void EndReport() override { ++reports; }
-  std::vector<std::string> lines;
-  int reports = 0;
+  std::string Where() const override { return "the test printer"; }
+  std::string text;  // everything sent, reports one after the other
+  int reports = 0;   // reports ended
+  int abandoned = 0;
+
+ protected:
+  void Send(std::string_view bytes) override { text += bytes; }
+  void Finish() override { ++reports; }
+  void Discard() override { ++abandoned; }
 };
 
 // Thrown in place of replacing the process when the companion is found.

@@ -1,5 +1,6 @@
 #include "checking/CheckingMenu.h"
 #include "kit/ErrorHandler.h"
+#include "reports/CheckingReports.h"
 #include "shell/Menus.h"
 #include "shell/StartUp.h"
 #include "text/ErrorCode.h"
@@ -25,6 +26,9 @@ Destination Run(Session& s, Destination to) {
     case Destination::kCheckingMenu:
       return CheckingMenu(s);
     case Destination::kReportsMenu:
+      return ReportsMenu(s);
+    case Destination::kBalancing:
+      return CheckbookBalancing(s);
     case Destination::kInvestMenu:
       return Destination::kMainMenu;
     case Destination::kUtilitiesMenu:

@@ -13,16 +13,16 @@ namespace tw {
 
 namespace {
 
-// Significant decimal digits a double is taken to hold; rounding works on
-// the value as written with this many, so 2.675 rounds up like the decimal
-// amount it stands for.
+// Rounding works on the value as written in decimal: the shortest digits
+// that read back as the same double, at most this many, so 0.565 and 2.675
+// round up like the decimal amounts they stand for.
 constexpr int kSignificantDigits = 16;
 // How far a number may overflow its field and still be printed in full.
 constexpr int kMaxOverflow = 4;
 
 // The quick rounding works on the scaled double itself; it is taken only
 // where it cannot disagree with the decimal digits: below this size, and
-// farther from a half than the error of the double and of its 16 digits.
+// farther from a half than the error of the double and of its digits.
 constexpr double kQuickLimit = 1e15;
 constexpr double kTieMargin = 1e-12;
 constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
@@ -103,7 +103,12 @@ std::string RoundedDigits(double value, int decimals) {
   if (QuickRoundedDigits(value, decimals, digits)) return digits;
 
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", kSignificantDigits - 1, std::fabs(value));
+  auto shortest =
+      std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific);
+  *shortest.ptr = '\0';
+  // d.ddde+x holds its digits and a point before the exponent.
+  if (std::strchr(buf, 'e') - buf > kSignificantDigits + 1)
+    std::snprintf(buf, sizeof buf, "%.*e", kSignificantDigits - 1, std::fabs(value));
   std::string mantissa;
   for (const char* p = buf; *p && *p != 'e'; ++p)
     if (*p != '.') mantissa += *p;
@@ -181,6 +186,13 @@ ParsedTemplate::ParsedTemplate(std::string_view tmpl) {
 }
 
 void ParsedTemplate::AppendNumber(std::string& out, const Element& field, double value) {
+  // Totals of a damaged file can overflow; they are shown, marked, as the
+  // widest of numbers.
+  if (!std::isfinite(value)) {
+    out += '%';
+    out += Scientific(value);
+    return;
+  }
   std::string digits = RoundedDigits(value, field.decimals);
   bool negative = value < 0 && !digits.empty();
   // At least one integer digit, so both parts can be cut off the string.
@@ -267,6 +279,10 @@ std::string FormatTemplate(std::string_view tmpl, const std::vector<TemplateValu
 }
 
 std::int64_t AmountInCents(double value) {
+  if (std::isnan(value)) return 0;
+  if (std::isinf(value))
+    return value < 0 ? std::numeric_limits<std::int64_t>::min()
+                     : std::numeric_limits<std::int64_t>::max();
   std::string digits = RoundedDigits(value, 2);
   if (digits.empty()) return 0;
   std::int64_t cents = 0;

@@ -1,6 +1,8 @@
 #include "console/PrinterText.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "text/Cp437.h"
 
@@ -13,10 +15,40 @@ constexpr char kCarriageReturn = 13;
 constexpr char kFirstPrintable = 32;
 constexpr char kLastPrintable = 126;
 
+// The length of the run of printable ASCII at the start of `text` (at most
+// `limit`), eight bytes at a time: a report line is nearly all of it.
+std::size_t PlainRun(std::string_view text, std::size_t limit) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  const std::size_t end = std::min(text.size(), limit);
+  std::size_t i = 0;
+  for (; i + 8 <= end; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    // A byte below 32, or of 127 and above, sets its high bit here.
+    const std::uint64_t below = (word - kOnes * kFirstPrintable) & ~word;
+    const std::uint64_t above = word | (word + kOnes * (0x80 - kLastPrintable - 1));
+    if ((below | above) & kHighBits) break;
+  }
+  while (i < end && text[i] >= kFirstPrintable && text[i] <= kLastPrintable) ++i;
+  return i;
+}
+
 }  // namespace
 
 void PrinterPaper::Append(std::string& out, std::string_view cp437) {
-  for (char c : cp437) {
+  std::size_t i = 0;
+  while (i < cp437.size()) {
+    // Plain characters up to the margin go in at once.
+    const std::size_t room = static_cast<std::size_t>(kPrinterColumns - column_);
+    const std::size_t run = PlainRun(cp437.substr(i), room);
+    if (run > 0) {
+      out.append(cp437.data() + i, run);
+      column_ += static_cast<int>(run);
+      i += run;
+      continue;
+    }
+    const char c = cp437[i++];
     switch (c) {
       case kPageEjectNone:
         continue;

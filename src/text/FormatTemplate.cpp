@@ -1,5 +1,6 @@
 #include "text/FormatTemplate.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -78,30 +79,27 @@ std::string_view TextOf(const TemplateArg& value) {
   RaiseError(err::kTypeMismatch);
 }
 
-// The rounding of RoundedDigits straight from the double, when it is
-// certain to give the same digits; false when the decimal digits must decide.
-bool QuickRoundedDigits(double value, int decimals, std::string& digits) {
+// |value| x 10^decimals rounded half away from zero, straight from the
+// double, when that is certain to agree with the decimal digits; false
+// when the digits must decide.
+bool QuickScaled(double value, int decimals, std::uint64_t& scaled_units) {
   if (decimals > kQuickDecimals) return false;
   double scaled = std::fabs(value) * kPowersOfTen[decimals];
   if (!(scaled < kQuickLimit)) return false;  // also NaN
   double whole = std::floor(scaled);
   double fraction = scaled - whole;
   if (std::fabs(fraction - 0.5) <= kTieMargin * (scaled + 1)) return false;
-  auto n = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
-  digits.clear();
-  if (n == 0) return true;
-  char buf[24];
-  auto result = std::to_chars(buf, buf + sizeof buf, n);
-  digits.assign(buf, result.ptr);
+  scaled_units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
   return true;
 }
 
 // |value| rounded to `decimals` places, halves away from zero, as the digits
 // of |value| x 10^decimals without leading zeros ("" for zero).
 std::string RoundedDigits(double value, int decimals) {
-  std::string digits;
-  if (QuickRoundedDigits(value, decimals, digits)) return digits;
+  std::uint64_t units = 0;
+  if (QuickScaled(value, decimals, units)) return units == 0 ? "" : std::to_string(units);
 
+  std::string digits;
   char buf[64];
   auto shortest =
       std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific);
@@ -135,16 +133,29 @@ std::string RoundedDigits(double value, int decimals) {
   return first == std::string::npos ? "" : digits.substr(first);
 }
 
-std::string Scientific(double value) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.6E", value);
-  return buf;
+// "%" and the value in scientific notation.
+char* PutScientific(char* p, double value) {
+  *p++ = '%';
+  char buf[32];
+  int n = std::snprintf(buf, sizeof buf, "%.6E", value);
+  return std::copy_n(buf, n, p);
 }
 
-void AppendText(std::string& out, int width, std::string_view text) {
+char* Put(char* p, std::string_view text) {
+  return std::copy(text.begin(), text.end(), p);
+}
+
+char* PutText(char* p, int width, std::string_view text) {
   std::string_view shown = text.substr(0, static_cast<std::size_t>(width));
-  out += shown;
-  out.append(width - shown.size(), ' ');
+  p = Put(p, shown);
+  return std::fill_n(p, width - static_cast<int>(shown.size()), ' ');
+}
+
+// The most a numeric field can print: its width and an overflow of four
+// positions with the "%", or the "%" and the scientific form.
+constexpr int kScientificRoom = 16;
+int MostPrinted(int width) {
+  return std::max(width + kMaxOverflow + 1, kScientificRoom);
 }
 
 }  // namespace
@@ -183,77 +194,113 @@ ParsedTemplate::ParsedTemplate(std::string_view tmpl) {
     has_fields_ = true;
     pos += static_cast<std::size_t>(field.width);
   }
+  for (const Element& element : elements_) {
+    pass_room_ += element.kind == Kind::kLiteral  ? element.literal.size()
+                  : element.kind == Kind::kNumber ? MostPrinted(element.width)
+                                                  : element.width;
+  }
 }
 
-void ParsedTemplate::AppendNumber(std::string& out, const Element& field, double value) {
+char* ParsedTemplate::PutNumber(char* p, const Element& field, double value) {
   // Totals of a damaged file can overflow; they are shown, marked, as the
   // widest of numbers.
-  if (!std::isfinite(value)) {
-    out += '%';
-    out += Scientific(value);
-    return;
-  }
-  std::string digits = RoundedDigits(value, field.decimals);
-  bool negative = value < 0 && !digits.empty();
-  // At least one integer digit, so both parts can be cut off the string.
-  if (static_cast<int>(digits.size()) <= field.decimals)
-    digits.insert(0, field.decimals + 1 - digits.size(), '0');
-  std::size_t point = digits.size() - field.decimals;
-  std::string_view integer(digits.data(), point);
-  if (integer == "0") integer = {};
-  std::string_view fraction(digits.data() + point, static_cast<std::size_t>(field.decimals));
+  if (!std::isfinite(value)) return PutScientific(p, value);
+  std::uint64_t units = 0;
+  if (QuickScaled(value, field.decimals, units))
+    return PutUnits(p, field, value < 0 && units != 0, units, value);
+  const std::string digits = RoundedDigits(value, field.decimals);
+  return PutDigits(p, field, value < 0 && !digits.empty(), digits, value);
+}
 
-  int room = field.width - field.decimals - (field.has_point ? 1 : 0);
-  int front = (negative ? 1 : 0) + (field.dollar ? 1 : 0) + static_cast<int>(integer.size());
-  if (front - room > kMaxOverflow) {
-    out += '%';
-    out += Scientific(value);
-    return;
-  }
-  bool padded = front < room;
-  int body =
-      front + (padded && integer.empty() ? 1 : 0) + (field.has_point ? 1 + field.decimals : 0);
-  if (padded) out.append(static_cast<std::size_t>(field.width - body), ' ');
-  if (front > room) out += '%';
-  if (negative) out += '-';
-  if (field.dollar) out += '$';
-  out += integer;
-  if (padded && integer.empty()) out += '0';
+char* ParsedTemplate::PutInteger(char* p, const Element& field, int value) {
+  // A whole number needs no rounding: its digits and the decimal zeros.
+  if (field.decimals > kQuickDecimals) return PutNumber(p, field, value);
+  const auto magnitude =
+      static_cast<std::uint64_t>(value < 0 ? -static_cast<std::int64_t>(value) : value);
+  const auto units = magnitude * static_cast<std::uint64_t>(kPowersOfTen[field.decimals]);
+  return PutUnits(p, field, value < 0, units, value);
+}
+
+char* ParsedTemplate::PutUnits(char* p, const Element& field, bool negative, std::uint64_t units,
+                               double value) {
+  char digits[24];
+  const char* end = units == 0 ? digits : std::to_chars(digits, digits + sizeof digits, units).ptr;
+  return PutDigits(p, field, negative, std::string_view(digits, end - digits), value);
+}
+
+// The field laid out from `digits`, the rounded magnitude in units of the
+// field's last decimal, without leading zeros ("" for zero).
+char* ParsedTemplate::PutDigits(char* p, const Element& field, bool negative,
+                                std::string_view digits, double value) {
+  const int count = static_cast<int>(digits.size());
+  const int decimals = field.decimals;
+  const int integer_digits = count > decimals ? count - decimals : 0;
+  const int room = field.width - decimals - (field.has_point ? 1 : 0);
+  const int front = (negative ? 1 : 0) + (field.dollar ? 1 : 0) + integer_digits;
+  if (front - room > kMaxOverflow) return PutScientific(p, value);
+  // Zero prints as "0" and 0.5 as "0.50" when there is room for the 0.
+  const bool padded = front < room;
+  const int body =
+      front + (padded && integer_digits == 0 ? 1 : 0) + (field.has_point ? 1 + decimals : 0);
+  if (padded) p = std::fill_n(p, field.width - body, ' ');
+  if (front > room) *p++ = '%';
+  if (negative) *p++ = '-';
+  if (field.dollar) *p++ = '$';
+  p = Put(p, digits.substr(0, static_cast<std::size_t>(integer_digits)));
+  if (padded && integer_digits == 0) *p++ = '0';
   if (field.has_point) {
-    out += '.';
-    out += fraction;
+    *p++ = '.';
+    // The last `decimals` digits, zeros first when there are fewer.
+    const int shown = std::min(count, decimals);
+    p = std::fill_n(p, decimals - shown, '0');
+    p = Put(p, digits.substr(static_cast<std::size_t>(count - shown)));
   }
+  return p;
 }
 
 void ParsedTemplate::AppendTo(std::string& out, std::span<const TemplateArg> values) const {
   std::size_t next = 0;
   for (;;) {
+    // One pass over the template written in place, then cut to its length.
+    const std::size_t start = out.size();
+    out.resize(start + pass_room_);
+    char* const begin = out.data() + start;
+    char* p = begin;
+    bool stopped = false;
     for (const Element& element : elements_) {
       if (element.kind == Kind::kLiteral) {
-        out += element.literal;
+        p = Put(p, element.literal);
         continue;
       }
-      if (next == values.size()) return;
+      if (next == values.size()) {
+        stopped = true;
+        break;
+      }
       const TemplateArg& value = values[next++];
       switch (element.kind) {
         case Kind::kNumber:
-          AppendNumber(out, element, NumberOf(value));
+          if (const int* whole = std::get_if<int>(&value)) {
+            p = PutInteger(p, element, *whole);
+          } else {
+            p = PutNumber(p, element, NumberOf(value));
+          }
           break;
         case Kind::kText:
-          AppendText(out, element.width, TextOf(value));
+          p = PutText(p, element.width, TextOf(value));
           break;
         case Kind::kFirstCharacter: {
           std::string_view text = TextOf(value);
-          out += text.empty() ? ' ' : text.front();
+          *p++ = text.empty() ? ' ' : text.front();
           break;
         }
         case Kind::kLiteral:
           break;
       }
     }
+    out.resize(start + static_cast<std::size_t>(p - begin));
     // Values left over start the template again; a template without fields
     // takes none, so it is printed once.
-    if (!has_fields_ || next == values.size()) return;
+    if (stopped || !has_fields_ || next == values.size()) return;
   }
 }
 

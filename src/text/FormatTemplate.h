@@ -40,10 +40,17 @@ class ParsedTemplate {
     bool has_point = false;
     bool dollar = false;  // kNumber: the field begins with "$$"
   };
-  static void AppendNumber(std::string& out, const Element& field, double value);
+  // Each writes its field at `p` and returns the end of what it wrote.
+  static char* PutNumber(char* p, const Element& field, double value);
+  static char* PutInteger(char* p, const Element& field, int value);
+  static char* PutUnits(char* p, const Element& field, bool negative, std::uint64_t units,
+                        double value);
+  static char* PutDigits(char* p, const Element& field, bool negative, std::string_view digits,
+                         double value);
 
   std::vector<Element> elements_;
   bool has_fields_ = false;
+  std::size_t pass_room_ = 0;  // the most one pass over the template prints
 };
 
 std::string FormatTemplate(std::string_view tmpl, const std::vector<TemplateValue>& values);

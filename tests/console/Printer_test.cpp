@@ -122,6 +122,9 @@ TEST(PrinterPaper, TranslatesControlCodesAndGlyphsAndWrapsAtTheMargin) {
       {{half, half, half}, half + half + "\n" + half + "\n"},
       {{half, half, "\rTOTAL"}, half + half + "\nTOTAL\n"},  // no empty line after a full one
       {{half, "\rTOTAL"}, half + "\nTOTAL\n"},
+      // Characters outside plain ASCII anywhere in a long run.
+      {{"ABCDEFGHIJ\xcdKLMNOPQRSTUV\x7fWXYZ\x1f!"},
+       "ABCDEFGHIJ\xE2\x95\x90KLMNOPQRSTUV\xE2\x8C\x82WXYZ\xE2\x96\xBC!\n"},
   };
   for (const Case& c : cases) {
     PrinterPaper paper;

@@ -25,6 +25,7 @@ void Printer::Print(std::string_view cp437) {
   // Sending first, before anything of this text is taken, keeps a retry of
   // the same call from taking it twice.
   if (page_ended_ || held_.size() > kMostHeld) Flush();
+  in_report_ = true;
   paper_.Append(held_, cp437);
   if (cp437.find(kPrinterFormFeed) != std::string_view::npos) page_ended_ = true;
 }
@@ -43,10 +44,13 @@ void Printer::Flush() {
 void Printer::EndReport() {
   Flush();
   paper_.Reset();
+  in_report_ = false;
   Finish();
 }
 
 void Printer::AbandonReport() {
+  if (!in_report_) return;
+  in_report_ = false;
   held_.clear();
   page_ended_ = false;
   paper_.Reset();

@@ -38,7 +38,7 @@ class Printer {
   // The report is complete: sends it (lp gets it as one job).
   void EndReport();
   // An error cut the report short: what is not yet sent is dropped, and an
-  // lp job is dropped whole.
+  // lp job is dropped whole. Nothing happens while no report is going on.
   void AbandonReport();
 
   // Where the reports go, as the screen names it: a file's path or the lp
@@ -55,6 +55,7 @@ class Printer {
   PrinterPaper paper_;
   std::string held_;
   bool page_ended_ = false;  // held_ ends in a finished page
+  bool in_report_ = false;   // text has been taken since the last end
 };
 
 // The printer of a TALLYWIX_PRINTER setting (empty: the default file).

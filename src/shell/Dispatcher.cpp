@@ -47,8 +47,11 @@ void RunProgram(Session& s, Destination start) {
     try {
       to = Run(s, to);
     } catch (const Transfer& transfer) {
+      // A report left this way is not finished: its print job is dropped.
+      s.printer.AbandonReport();
       to = transfer.to;
     } catch (const DeviceError& e) {
+      s.printer.AbandonReport();
       to = Destination::kMainMenu;
       try {
         HandleError(s, e.code(), place::kUnwrapped);

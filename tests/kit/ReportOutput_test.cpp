@@ -55,6 +55,9 @@ TEST(ReportOutput, APrintJobIsDroppedUnlessItEnds) {
   EXPECT_EQ(sc.printer.abandoned, 1);
   EXPECT_EQ(sc.printer.reports, 1);
   EXPECT_EQ(sc.printer.text, "DONE\n");
+  // With no report going on there is nothing to drop.
+  sc.s.printer.AbandonReport();
+  EXPECT_EQ(sc.printer.abandoned, 1);
 }
 
 TEST(ReportOutput, TheDestinationKeepsTheEndOfALongPath) {

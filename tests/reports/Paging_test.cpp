@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "reports/ReportFixture.h"
 
 namespace tw::test {
@@ -173,6 +175,40 @@ TEST(ReportPaging, SummariesOnlyOfAnEmptyFileShowsZerosWhateverCameBefore) {
   sc.Run(Destination::kReportsMenu);
   for (int row = 7; row <= 12; ++row) EXPECT_EQ(sc.Text(row, 34, 10), "      0.00") << row;
   EXPECT_EQ(Prompt(sc), kDonePrompt);
+}
+
+// The largest file a 16-bit NextRecord allows, written in one go.
+void WriteFullCheckFile(const std::filesystem::path& file, int entries) {
+  std::ofstream out(file, std::ios::binary);
+  AccountHeader header;
+  header.next_record = static_cast<std::int16_t>(entries + 2);
+  EntryBytes bytes = EncodeHeader(header, 0);
+  out.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  for (int i = 1; i <= entries; ++i) {
+    bytes = EncodeEntry(MakeEntry('D', 1, 1, 85, 1, "Deposit"));
+    out.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  }
+}
+
+// Entry numbers of five digits overflow their column and wrap, so the
+// pages are checked through the page table and the summary.
+TEST(ReportPaging, ThePageTableHoldsEveryPageOfTheLargestFile) {
+  constexpr int kEntries = 32765;  // records 2 to 32766
+  constexpr int kPages = (kEntries + 16) / 17;
+  Scenario sc;
+  StartDataFiles(sc.dir.path());
+  WriteFullCheckFile(sc.File("check1.dat"), kEntries);
+  std::string keys = "1{Enter}" + Period();
+  for (int page = 1; page < kPages; ++page) keys += "{PgDn}";
+  RunReports(sc, keys + "{PgUp}{PgDn}{Enter}");
+  const ReportState& r = sc.s.report;
+  EXPECT_EQ(r.page_index, kPages);
+  for (int page : {1, kPages - 2, kPages - 1}) {
+    EXPECT_EQ(r.page_table[page].record, 1 + 17 * page) << page;
+    EXPECT_DOUBLE_EQ(r.page_table[page].balance, 17 * page) << page;
+  }
+  EXPECT_EQ(r.page_table[kPages].record, kEntries + 1);
+  EXPECT_EQ(sc.Text(7, 54, 10), "  32765.00");
 }
 
 }  // namespace

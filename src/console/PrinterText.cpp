@@ -9,9 +9,6 @@
 namespace tw {
 namespace {
 
-constexpr char kPageEjectNone = 0;
-constexpr char kFormFeed = 12;
-constexpr char kCarriageReturn = 13;
 constexpr char kFirstPrintable = 32;
 constexpr char kLastPrintable = 126;
 
@@ -50,7 +47,7 @@ void PrinterPaper::Append(std::string& out, std::string_view cp437) {
     }
     const char c = cp437[i++];
     switch (c) {
-      case kPageEjectNone:
+      case kNoPageEject:
         continue;
       case kFormFeed:
         out += kPrinterFormFeed;

@@ -10,6 +10,14 @@ namespace tw {
 inline constexpr int kPrinterColumns = 80;
 inline constexpr std::string_view kPrinterFormFeed = "\f";
 
+// The control characters of the reports' text, on the printer and on the
+// screen alike: code 0 (the page eject before a report's first heading)
+// shows nothing, a carriage return ends the line, a form feed starts a new
+// sheet or clears the screen.
+inline constexpr char kNoPageEject = 0;
+inline constexpr char kCarriageReturn = 13;
+inline constexpr char kFormFeed = 12;
+
 // The paper under the print head: it knows the column, so that text sent in
 // pieces wraps as one line would.
 class PrinterPaper {

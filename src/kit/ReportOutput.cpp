@@ -2,13 +2,11 @@
 
 #include <string>
 
+#include "console/PrinterText.h"
 #include "kit/Frame.h"
 
 namespace tw {
 namespace {
-
-constexpr char kFormFeed = 12;
-constexpr char kCarriageReturn = 13;
 
 constexpr int kDestinationRow = 20;
 constexpr int kDestinationCol = 29;

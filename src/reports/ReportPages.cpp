@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/Glyphs.h"
+#include "console/PrinterText.h"
 #include "kit/Editing.h"
 #include "kit/ReportOutput.h"
 
@@ -25,8 +26,6 @@ namespace {
 constexpr int kScreenPageLines = 17;
 constexpr int kPrinterPageLines = 50;
 constexpr int kPromptRow = 24;
-constexpr char kCarriageReturn = 13;
-constexpr char kFormFeed = 12;
 
 bool Printing(const ReportState& r) {
   return r.output == kToPrinter;

@@ -1,5 +1,6 @@
 // The form that asks for the report period and where the report goes.
 
+#include "console/PrinterText.h"
 #include "kit/Editing.h"
 #include "kit/Frame.h"
 #include "kit/SlotValues.h"
@@ -65,7 +66,7 @@ void AskReportPeriod(Session& s) {
   r.period_end_key = DateKey(p.to_month, p.to_day, p.to_year);
   r.running_balance = 0;
   r.previous_balance = 0;
-  r.page_eject = std::string(1, '\0');
+  r.page_eject = std::string(1, kNoPageEject);
   r.record = 2;
 }
 

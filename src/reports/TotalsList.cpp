@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/Glyphs.h"
+#include "console/PrinterText.h"
 #include "kit/Editing.h"
 #include "kit/ErrorHandler.h"
 #include "kit/Frame.h"
@@ -28,8 +29,6 @@ constexpr int kLastNameRecord = 101;  // name 99, the most a names file holds
 constexpr int kRecordsPerPage = 40;
 constexpr int kFirstListRow = 3;
 constexpr int kRightHalfCol = 41;
-constexpr char kCarriageReturn = 13;
-constexpr char kFormFeed = 12;
 
 void OpenNames(Session& s, TotalsNames names) {
   Attempt(s, place::kNamesFile, [&] {

@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
   const fs::path start_dir = fs::current_path(ec);
   tw::HomeResult home = tw::ResolveHome(options.dir, settings, start_dir);
   if (home.path.empty()) return tw::Refuse(home.error);
+  if (!home.hint.empty()) std::cerr << "tallywix: " << home.hint << "\n";
   // The key file, relative drive and printer paths are taken from where the
   // program was started, before it changes into the data directory.
   std::string keys;

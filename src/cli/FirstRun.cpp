@@ -1,0 +1,94 @@
+#include "cli/FirstRun.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "records/DataFiles.h"
+#include "records/FileNames.h"
+#include "records/NewFiles.h"
+#include "text/ErrorCode.h"
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The files and their directory reach the disk before the rename shows them.
+void SyncToDisk(const fs::path& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+void SyncDirectoryAndFiles(const fs::path& dir) {
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir, ec)) SyncToDisk(entry.path());
+  SyncToDisk(dir);
+}
+
+// A fresh directory beside `dir`, hidden, that only this run knows.
+std::string MakeSiblingDirectory(const fs::path& dir, fs::path& made) {
+  std::string pattern = (dir.parent_path() / ("." + dir.filename().string() + ".new-XXXXXX"));
+  if (::mkdtemp(pattern.data()) == nullptr) return std::strerror(errno);
+  made = pattern;
+  return "";
+}
+
+// Fills `building`, then gives it the name `dir`.
+std::string FillAndRename(const fs::path& building, const fs::path& dir, const FillStep& fill) {
+  try {
+    fill(building);
+  } catch (const DeviceError& e) {
+    return e.what();
+  }
+  SyncDirectoryAndFiles(building);
+  if (::rename(building.c_str(), dir.c_str()) != 0) {
+    const int error = errno;
+    // Another run got there first: a directory that holds something stands.
+    std::error_code ec;
+    if ((error == ENOTEMPTY || error == EEXIST) && fs::is_directory(dir, ec)) return "";
+    return std::strerror(error);
+  }
+  SyncToDisk(dir.parent_path());
+  return "";
+}
+
+}  // namespace
+
+// On a directory that holds nothing yet there is nothing to erase first.
+void StartNewDataSet(const fs::path& dir) {
+  Disk disk(Drives{dir, {}});
+  DataFiles files(disk);
+  for (int k = 1; k <= kAccountCount; ++k) StartAccountFiles(files, k);
+  StartInvestFiles(files);
+  StartUnpaidFile(files);
+}
+
+std::string MakeFilledDirectory(const fs::path& dir, const FillStep& fill) {
+  std::error_code ec;
+  fs::create_directories(dir.parent_path(), ec);
+  if (ec) return ec.message();
+  fs::path building;
+  if (std::string why = MakeSiblingDirectory(dir, building); !why.empty()) return why;
+  std::string why = FillAndRename(building, dir, fill);
+  fs::remove_all(building, ec);  // gone already when the rename took place
+  return why;
+}
+
+std::string NoDataFilesHint(const fs::path& dir) {
+  std::error_code ec;
+  fs::directory_iterator entries(dir, ec);
+  if (ec) return "";
+  for (const fs::directory_entry& entry : entries)
+    if (MatchesPattern(kDataFilesPattern, entry.path().filename().string())) return "";
+  return dir.string() +
+         " holds no data files; make them with \"Start New Data Files\" (main menu 3, then 8)";
+}
+
+}  // namespace tw

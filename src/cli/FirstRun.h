@@ -1,0 +1,32 @@
+#pragma once
+// The data directory of a first run. When a program of the pair makes its
+// default data directory itself, it fills it with a new data set, the files
+// "Start New Data Files" makes, so the first save finds the headers it
+// needs. A directory the user names is never filled; one that holds no data
+// file earns a hint.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace tw {
+
+// Writes the data set "Start New Data Files" makes into the empty directory
+// `dir`. Raises the error code of a failing disk operation.
+void StartNewDataSet(const std::filesystem::path& dir);
+
+using FillStep = std::function<void(const std::filesystem::path& dir)>;
+
+// Makes the missing directory `dir`, its parents too, filled by `fill`. The
+// directory is filled beside `dir` and renamed into place, so `dir` never
+// exists half filled, whenever the run is killed. When another run made
+// `dir` meanwhile, its directory stands. Returns why it failed, "" when `dir`
+// is there.
+std::string MakeFilledDirectory(const std::filesystem::path& dir,
+                                const FillStep& fill = StartNewDataSet);
+
+// One line for a named directory that holds no data file: how to make them.
+// "" when it holds one, or cannot be read.
+std::string NoDataFilesHint(const std::filesystem::path& dir);
+
+}  // namespace tw

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "cli/Home.h"
+#include "cli/HomeSettings.h"
 #include "support/Command.h"
 #include "support/Scenario.h"
 #include "text/ErrorCode.h"
@@ -18,6 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::Scenario;
+using testing::Homes;
 using testing::TempDir;
 
 // Every file of a directory with its bytes.
@@ -45,15 +47,6 @@ std::map<std::string, std::string> MadeByStartNewDataFiles() {
   sc.Type("3{Enter}8{Enter}y{Enter}");
   sc.Run();
   return Contents(sc.dir.path());
-}
-
-Settings Homes(std::optional<std::string> tallywix_home, std::optional<std::string> xdg,
-               std::optional<std::string> user_home) {
-  Settings settings;
-  settings.tallywix_home = std::move(tallywix_home);
-  settings.xdg_data_home = std::move(xdg);
-  settings.user_home = std::move(user_home);
-  return settings;
 }
 
 std::string Hint(const fs::path& dir) {

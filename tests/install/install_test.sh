@@ -9,12 +9,7 @@ set -euo pipefail
 source_dir=$1 build_dir=$2 version=$3
 shift 3
 programs=("$@")
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/scratch.sh"
 
 # The files an install under `prefix` holds, sorted.
 expected_files() {

@@ -7,12 +7,7 @@ set -euo pipefail
 build_dir=$1 version=$2
 shift 2
 programs=("$@")
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/scratch.sh"
 
 timeout 240 cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$scratch/out" \
   > "$scratch/cpack.log" 2>&1 || { cat "$scratch/cpack.log" >&2; fail "cpack"; }

@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "records/DataFiles.h"
-#include "records/FileNames.h"
+#include "records/DataSet.h"
 #include "records/NewFiles.h"
 #include "text/ErrorCode.h"
 
@@ -81,14 +81,11 @@ std::string MakeFilledDirectory(const fs::path& dir, const FillStep& fill) {
   return why;
 }
 
-std::string NoDataFilesHint(const fs::path& dir) {
+std::string EmptyDirectoryHint(const fs::path& dir) {
   std::error_code ec;
-  fs::directory_iterator entries(dir, ec);
-  if (ec) return "";
-  for (const fs::directory_entry& entry : entries)
-    if (MatchesPattern(kDataFilesPattern, entry.path().filename().string())) return "";
+  if (!fs::is_empty(dir, ec) || ec) return "";
   return dir.string() +
-         " holds no data files; make them with \"Start New Data Files\" (main menu 3, then 8)";
+         " is empty; make the data files with \"Start New Data Files\" (main menu 3, then 8)";
 }
 
 }  // namespace tw

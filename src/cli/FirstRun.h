@@ -2,8 +2,8 @@
 // The data directory of a first run. When a program of the pair makes its
 // default data directory itself, it fills it with a new data set, the files
 // "Start New Data Files" makes, so the first save finds the headers it
-// needs. A directory the user names is never filled; one that holds no data
-// file earns a hint.
+// needs. A directory the user names is never filled; an empty one earns a
+// hint.
 
 #include <filesystem>
 #include <functional>
@@ -25,8 +25,9 @@ using FillStep = std::function<void(const std::filesystem::path& dir)>;
 std::string MakeFilledDirectory(const std::filesystem::path& dir,
                                 const FillStep& fill = StartNewDataSet);
 
-// One line for a named directory that holds no data file: how to make them.
-// "" when it holds one, or cannot be read.
-std::string NoDataFilesHint(const std::filesystem::path& dir);
+// One line for a named directory that holds nothing: how to make the data
+// files. "" when it holds something (config.tw may put the data on a drive
+// letter), or cannot be read.
+std::string EmptyDirectoryHint(const std::filesystem::path& dir);
 
 }  // namespace tw

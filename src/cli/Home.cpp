@@ -55,7 +55,7 @@ HomeResult ResolveHome(const std::optional<std::string>& named_dir, const Settin
   if (named_dir) {
     fs::path dir = fs::absolute(start_dir / *named_dir, ec).lexically_normal();
     if (!fs::is_directory(dir, ec)) return Refused("no such directory: " + *named_dir);
-    return Found(dir, NoDataFilesHint(dir));
+    return Found(dir, EmptyDirectoryHint(dir));
   }
   if (Set(settings.tallywix_home))
     return CreateWhenMissing(

@@ -51,7 +51,7 @@ std::map<std::string, std::string> MadeByStartNewDataFiles() {
 
 std::string Hint(const fs::path& dir) {
   return dir.string() +
-         " holds no data files; make them with \"Start New Data Files\" (main menu 3, then 8)";
+         " is empty; make the data files with \"Start New Data Files\" (main menu 3, then 8)";
 }
 
 TEST(FirstRun, AMissingDefaultDirectoryIsMadeHoldingANewDataSet) {
@@ -80,7 +80,7 @@ TEST(FirstRun, DirectoriesTheUserNamesOrThatExistAreLeftAsTheyAre) {
   fs::create_directories(start / "xdg" / "tallywix");
   fs::create_directory(start / "empty");
   fs::create_directory(start / "notes");
-  start.Write("notes/letter.txt", "keep");
+  start.Write("notes/config.tw", "B:,1,7,0,0,7,15,0,15\r\n");
   fs::create_directory(start / "books");
   start.Write("books/CHECK1.DAT", "");
   const struct {
@@ -90,9 +90,10 @@ TEST(FirstRun, DirectoriesTheUserNamesOrThatExistAreLeftAsTheyAre) {
     std::set<std::string> files;
     bool hint;
   } cases[] = {
-      // Named on the command line: only a hint when no data file is there.
+      // Named on the command line: a hint only when it holds nothing, since a
+      // config.tw there may put the data files on a drive letter.
       {"empty", Homes(std::nullopt, "xdg", ""), start / "empty", {}, true},
-      {"notes", Homes(std::nullopt, "xdg", ""), start / "notes", {"letter.txt"}, true},
+      {"notes", Homes(std::nullopt, "xdg", ""), start / "notes", {"config.tw"}, false},
       {"books", Homes(std::nullopt, "xdg", ""), start / "books", {"CHECK1.DAT"}, false},
       // The default directory, already there, empty.
       {std::nullopt, Homes(std::nullopt, "xdg", ""), start / "xdg" / "tallywix", {}, false},
@@ -161,28 +162,34 @@ TEST(FirstRun, ADirectoryAnotherRunMadeMeanwhileStands) {
   EXPECT_EQ(NamesIn(parent.path()), std::set<std::string>{"tallywix"});
 }
 
-// The real binary: its first run, and the hint on standard error.
-TEST(FirstRun, TheProgramStartsOnAFilledDefaultDirectoryAndHintsOnAnEmptyNamedOne) {
-  TempDir scratch;
-  scratch.Write("keys.txt", "x");
-  const std::string run = "env -u TALLYWIX_HOME -u XDG_DATA_HOME HOME=" +
-                          test::ShellQuoted((scratch / "user").string()) + " " +
-                          test::ShellQuoted(TALLYWIX_BINARY) + " --keys " +
-                          test::ShellQuoted((scratch / "keys.txt").string());
-  const std::string errors = test::ShellQuoted((scratch / "errors.txt").string());
-  int status = -1;
-  test::RunCommand(run + " 2>" + errors, &status);
-  EXPECT_EQ(status, 3);
-  EXPECT_EQ(scratch.Read("errors.txt"), "");
-  EXPECT_EQ(Contents(scratch / "user/.local/share/tallywix"), MadeByStartNewDataFiles());
+// The real binaries of the pair, through the one command line they share:
+// the first run, and the hint on standard error.
+TEST(FirstRun, BothProgramsStartOnAFilledDefaultDirectoryAndHintOnAnEmptyNamedOne) {
+  const std::map<std::string, std::string> data_set = MadeByStartNewDataFiles();
+  for (const auto& [name, binary] :
+       {std::pair{"tallywix", TALLYWIX_BINARY}, std::pair{"plot510", PLOT510_BINARY}}) {
+    TempDir scratch;
+    scratch.Write("keys.txt", "x");
+    const std::string run = "env -u TALLYWIX_HOME -u XDG_DATA_HOME HOME=" +
+                            test::ShellQuoted((scratch / "user").string()) + " " +
+                            test::ShellQuoted(binary) + " --keys " +
+                            test::ShellQuoted((scratch / "keys.txt").string());
+    const std::string errors = " 2>" + test::ShellQuoted((scratch / "errors.txt").string());
+    int status = -1;
+    test::RunCommand(run + errors, &status);
+    EXPECT_EQ(status, 3) << name;
+    EXPECT_EQ(scratch.Read("errors.txt"), "") << name;
+    EXPECT_EQ(Contents(scratch / "user/.local/share/tallywix"), data_set) << name;
 
-  fs::create_directory(scratch / "empty");
-  test::RunCommand(run + " " + test::ShellQuoted((scratch / "empty").string()) + " 2>" + errors,
-                   &status);
-  EXPECT_EQ(status, 3);
-  EXPECT_EQ(scratch.Read("errors.txt"), "tallywix: " + Hint(scratch / "empty") + "\n");
-  // Start-up made account 1's files as it does on any new disk: empty.
-  EXPECT_EQ(fs::file_size(scratch / "empty" / "check1.dat"), 0u);
+    fs::create_directory(scratch / "empty");
+    test::RunCommand(run + " " + test::ShellQuoted((scratch / "empty").string()) + errors, &status);
+    EXPECT_EQ(status, 3) << name;
+    EXPECT_EQ(scratch.Read("errors.txt"),
+              name + std::string(": ") + Hint(scratch / "empty") + "\n");
+    // Nothing of the data set was made there.
+    for (const auto& [file, bytes] : Contents(scratch / "empty"))
+      EXPECT_EQ(bytes, "") << name << " made " << file;
+  }
 }
 
 }  // namespace

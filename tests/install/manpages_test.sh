@@ -1,7 +1,7 @@
 #!/bin/bash
 # The manual pages render without a warning in mandoc and in groff, and each
 # names every option its program's --help names and every variable of the
-# environment the program reads.
+# environment the programs read.
 #   manpages_test.sh SOURCE_DIR BUILD_DIR PROGRAM...
 set -euo pipefail
 source_dir=$1 build_dir=$2
@@ -22,7 +22,11 @@ done
 # Roff writes a minus as \-.
 mentions() { grep -qF -- "${2//-/\\-}" "$1"; }
 
-variables=$(grep -o '"[A-Z][A-Z_]*"' "$source_dir/src/cli/Settings.cpp" | tr -d '"' | sort -u)
+# The variables Settings.cpp reads by name, and those of the README's table.
+variables=$({
+  grep -o '"[A-Z][A-Z_]*"' "$source_dir/src/cli/Settings.cpp" | tr -d '"'
+  grep -o '^| `[A-Z][A-Z_]*' "$source_dir/README.md" | cut -c4-
+} | sort -u)
 for program in "$@"; do
   page=$source_dir/doc/$program.1
   [[ -f $page ]] || { fail "no manual page for $program"; continue; }

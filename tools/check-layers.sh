@@ -27,7 +27,8 @@ reports    $KIT reports
 invest     $KIT invest reports
 utilities  $KIT utilities
 companion  $KIT companion
-cli        $KIT shell checking reports invest utilities companion cli
+export     $KIT export
+cli        $KIT shell checking reports invest utilities companion export cli
 "
 
 # The direct calls between programs: files (patterns) that may include more

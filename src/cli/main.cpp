@@ -1,11 +1,14 @@
 // The command line of tallywix: interactive on the terminal, headless with
-// --keys, and the dump of data files.
+// --keys, the dump of data files and the export of a data directory.
 
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "cli/ExportCommand.h"
 #include "cli/Launch.h"
+#include "cli/Settings.h"
 #include "records/Dump.h"
 #include "shell/Menus.h"
 
@@ -13,6 +16,11 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (!args.empty() && args[0] == "dump")
     return tw::RunDump({args.begin() + 1, args.end()}, std::cout, std::cerr);
+  if (!args.empty() && args[0] == "export") {
+    std::error_code ec;
+    return tw::RunExport({args.begin() + 1, args.end()}, tw::ReadSettings(),
+                         std::filesystem::current_path(ec), std::cout, std::cerr);
+  }
   const tw::ProgramKind tallywix{
       tw::kTallywixCommand,
       [](const tw::Settings& settings) {

@@ -9,7 +9,6 @@
 #include <system_error>
 
 #include "records/DataFiles.h"
-#include "records/DataSet.h"
 #include "records/NewFiles.h"
 #include "text/ErrorCode.h"
 
@@ -18,18 +17,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The files and their directory reach the disk before the rename shows them.
-void SyncToDisk(const fs::path& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+// A directory's entries reach the disk: the new set's before the rename shows
+// them, the rename itself after.
+void SyncDirectory(const fs::path& dir) {
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
-}
-
-void SyncDirectoryAndFiles(const fs::path& dir) {
-  std::error_code ec;
-  for (const fs::directory_entry& entry : fs::directory_iterator(dir, ec)) SyncToDisk(entry.path());
-  SyncToDisk(dir);
 }
 
 // A fresh directory beside `dir`, hidden, that only this run knows.
@@ -47,7 +41,7 @@ std::string FillAndRename(const fs::path& building, const fs::path& dir, const F
   } catch (const DeviceError& e) {
     return e.what();
   }
-  SyncDirectoryAndFiles(building);
+  SyncDirectory(building);
   if (::rename(building.c_str(), dir.c_str()) != 0) {
     const int error = errno;
     // Another run got there first: a directory that holds something stands.
@@ -55,19 +49,16 @@ std::string FillAndRename(const fs::path& building, const fs::path& dir, const F
     if ((error == ENOTEMPTY || error == EEXIST) && fs::is_directory(dir, ec)) return "";
     return std::strerror(error);
   }
-  SyncToDisk(dir.parent_path());
+  SyncDirectory(dir.parent_path());
   return "";
 }
 
 }  // namespace
 
-// On a directory that holds nothing yet there is nothing to erase first.
-void StartNewDataSet(const fs::path& dir) {
+void FillWithNewDataSet(const fs::path& dir) {
   Disk disk(Drives{dir, {}});
   DataFiles files(disk);
-  for (int k = 1; k <= kAccountCount; ++k) StartAccountFiles(files, k);
-  StartInvestFiles(files);
-  StartUnpaidFile(files);
+  StartNewDataSet(files);
 }
 
 std::string MakeFilledDirectory(const fs::path& dir, const FillStep& fill) {

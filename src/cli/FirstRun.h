@@ -11,9 +11,9 @@
 
 namespace tw {
 
-// Writes the data set "Start New Data Files" makes into the empty directory
-// `dir`. Raises the error code of a failing disk operation.
-void StartNewDataSet(const std::filesystem::path& dir);
+// Makes in `dir` the data set "Start New Data Files" makes, by the same
+// steps. Raises the error code of a failing disk operation.
+void FillWithNewDataSet(const std::filesystem::path& dir);
 
 using FillStep = std::function<void(const std::filesystem::path& dir)>;
 
@@ -23,7 +23,7 @@ using FillStep = std::function<void(const std::filesystem::path& dir)>;
 // `dir` meanwhile, its directory stands. Returns why it failed, "" when `dir`
 // is there.
 std::string MakeFilledDirectory(const std::filesystem::path& dir,
-                                const FillStep& fill = StartNewDataSet);
+                                const FillStep& fill = FillWithNewDataSet);
 
 // One line for a named directory that holds nothing: how to make the data
 // files. "" when it holds something (config.tw may put the data on a drive

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 
 #include "cli/Home.h"
@@ -40,13 +41,25 @@ std::set<std::string> NamesIn(const fs::path& dir) {
   return names;
 }
 
+// The data files of a directory by their names in lower case: any spelling
+// names the file.
+std::map<std::string, std::string> DataSetIn(const fs::path& dir) {
+  std::map<std::string, std::string> files;
+  for (auto& [name, bytes] : Contents(dir)) {
+    std::string folded = name;
+    for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    files[folded] = bytes;
+  }
+  return files;
+}
+
 // The data directory utilities choice 8 leaves behind on an empty drive.
 std::map<std::string, std::string> MadeByStartNewDataFiles() {
   Scenario sc;
   test::SkipBanner(sc);
   sc.Type("3{Enter}8{Enter}y{Enter}");
   sc.Run();
-  return Contents(sc.dir.path());
+  return DataSetIn(sc.dir.path());
 }
 
 std::string Hint(const fs::path& dir) {
@@ -68,7 +81,7 @@ TEST(FirstRun, AMissingDefaultDirectoryIsMadeHoldingANewDataSet) {
   for (const auto& c : cases) {
     HomeResult home = ResolveHome(std::nullopt, c.settings, start.path());
     ASSERT_EQ(home.path, c.parent / "tallywix") << home.error;
-    EXPECT_EQ(Contents(home.path), expected) << home.path;
+    EXPECT_EQ(DataSetIn(home.path), expected) << home.path;
     EXPECT_EQ(home.hint, "");
     // Nothing of the making is left beside it.
     EXPECT_EQ(NamesIn(c.parent), std::set<std::string>{"tallywix"});
@@ -179,7 +192,7 @@ TEST(FirstRun, BothProgramsStartOnAFilledDefaultDirectoryAndHintOnAnEmptyNamedOn
     test::RunCommand(run + errors, &status);
     EXPECT_EQ(status, 3) << name;
     EXPECT_EQ(scratch.Read("errors.txt"), "") << name;
-    EXPECT_EQ(Contents(scratch / "user/.local/share/tallywix"), data_set) << name;
+    EXPECT_EQ(DataSetIn(scratch / "user/.local/share/tallywix"), data_set) << name;
 
     fs::create_directory(scratch / "empty");
     test::RunCommand(run + " " + test::ShellQuoted((scratch / "empty").string()) + errors, &status);

@@ -1,0 +1,84 @@
+// The investment account report: the entries of one account within a
+// period, each with the account's invested balance after it, then the
+// period's and the account's totals by type and the profit.
+
+#include <string>
+
+#include "invest/InvestReports.h"
+#include "invest/InvestSlots.h"
+#include "kit/Editing.h"
+#include "kit/ErrorHandler.h"
+#include "kit/Frame.h"
+#include "kit/SlotValues.h"
+#include "reports/Report.h"
+
+namespace tw {
+
+namespace place {
+inline constexpr Place kReportAccount{5301};
+inline constexpr Place kReportAccountName{5302};
+}  // namespace place
+
+namespace {
+
+constexpr int kNoAccount = 0;
+constexpr int kAllTime = 10;  // the all-time totals follow the period's
+
+// The account slot, asked until it holds a valid account; kNoAccount on
+// Esc. 0 shows the next page of names; any other invalid number is asked
+// again without a word.
+int AskAccount(Session& s) {
+  for (;;) {
+    EditForm(s, FormTable::kInvestAccount);
+    if (Escaped(s)) return kNoAccount;
+    const int account = SlotInteger(s, place::kReportAccount, 1);
+    if (account == 0) invest::ShowAccountNames(s);
+    if (account >= 1 && account <= invest::LastAccount(s)) return account;
+  }
+}
+
+void MoveBalance(ReportState& r, const EntryRecord& e) {
+  if (e.type == 'P' || e.type == 'R') r.running_balance += e.amount;
+  if (e.type == 'S') r.running_balance -= e.amount;
+}
+
+// A letter outside the investment types (a damaged file) has index 0 and
+// counts in no total.
+void AddToTotal(ReportState& r, int index, double amount) {
+  if (index > 0 && FirstPass(r)) r.totals[index] += amount;
+}
+
+// The balance runs over every entry of the account from the first, so a
+// listed line's balance includes the entries before the period.
+Listing AccountRule(Session& s, int account) {
+  ReportState& r = s.report;
+  const EntryRecord& e = s.files.current_entry;
+  if (e.type == 'Z' || e.group_number != account) return Listing::kSkipped;
+  MoveBalance(r, e);
+  r.type_column = std::string(InvestTypeWord(e.type));
+  const int k = InvestTotalIndex(e.type);
+  AddToTotal(r, kAllTime + k, e.amount);
+  if (!InPeriod(r, e)) return Listing::kSkipped;
+  AddToTotal(r, k, e.amount);
+  return BelowInCents(r.running_balance, 0) ? Listing::kListedHighlighted : Listing::kListed;
+}
+
+}  // namespace
+
+Destination InvestAccountReport(Session& s) {
+  DrawFrame(s);
+  WriteAt(s, 6, 26, "[  ] ENTER ACCOUNT NUMBER");
+  invest::ShowAccountNames(s);
+  if (s.files.header.next_record <= kFirstEntryRecord) return Destination::kInvestMenu;
+
+  const int account = AskAccount(s);
+  if (account == kNoAccount) return Destination::kInvestMenu;
+  std::string name;
+  Attempt(s, place::kReportAccountName,
+          [&] { name = s.files.ReadName(account + invest::kFirstAccountRecord - 1); });
+  return RunReport(s, {.kind = ReportKind::kInvestAccount,
+                       .title = name + "     ",
+                       .rule = [account](Session& s) { return AccountRule(s, account); }});
+}
+
+}  // namespace tw

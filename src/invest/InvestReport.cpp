@@ -42,12 +42,6 @@ void MoveBalance(ReportState& r, const EntryRecord& e) {
   if (e.type == 'S') r.running_balance -= e.amount;
 }
 
-// A letter outside the investment types (a damaged file) has index 0 and
-// counts in no total.
-void AddToTotal(ReportState& r, int index, double amount) {
-  if (index > 0 && FirstPass(r)) r.totals[index] += amount;
-}
-
 // The balance runs over every entry of the account from the first, so a
 // listed line's balance includes the entries before the period.
 Listing AccountRule(Session& s, int account) {
@@ -56,10 +50,12 @@ Listing AccountRule(Session& s, int account) {
   if (e.type == 'Z' || e.group_number != account) return Listing::kSkipped;
   MoveBalance(r, e);
   r.type_column = std::string(InvestTypeWord(e.type));
+  // A letter outside the investment types (a damaged file) has no total.
   const int k = InvestTotalIndex(e.type);
-  AddToTotal(r, kAllTime + k, e.amount);
+  const bool counted = k > 0 && FirstPass(r);
+  if (counted) r.totals[kAllTime + k] += e.amount;
   if (!InPeriod(r, e)) return Listing::kSkipped;
-  AddToTotal(r, k, e.amount);
+  if (counted) r.totals[k] += e.amount;
   return BelowInCents(r.running_balance, 0) ? Listing::kListedHighlighted : Listing::kListed;
 }
 

@@ -262,6 +262,9 @@ TEST(InvestReport, DamagedEntriesNeverCrashAndCountNowhere) {
   EXPECT_EQ(lines[5].substr(68), "     650.00");
   EXPECT_EQ(SummaryRows(sc), kWorkedSummary);
   EXPECT_DOUBLE_EQ(sc.Header("INVEST.DAT").balance, -585);
+  // Not even the totals no row shows.
+  EXPECT_EQ(sc.s.report.totals[0], 0);
+  EXPECT_EQ(sc.s.report.totals[10], 0);
 }
 
 }  // namespace

@@ -6,10 +6,8 @@
 
 #include "invest/InvestReports.h"
 #include "invest/InvestSlots.h"
-#include "kit/Editing.h"
 #include "kit/ErrorHandler.h"
 #include "kit/Frame.h"
-#include "kit/SlotValues.h"
 #include "reports/Report.h"
 
 namespace tw {
@@ -21,21 +19,7 @@ inline constexpr Place kReportAccountName{5302};
 
 namespace {
 
-constexpr int kNoAccount = 0;
 constexpr int kAllTime = 10;  // the all-time totals follow the period's
-
-// The account slot, asked until it holds a valid account; kNoAccount on
-// Esc. 0 shows the next page of names; any other invalid number is asked
-// again without a word.
-int AskAccount(Session& s) {
-  for (;;) {
-    EditForm(s, FormTable::kInvestAccount);
-    if (Escaped(s)) return kNoAccount;
-    const int account = SlotInteger(s, place::kReportAccount, 1);
-    if (account == 0) invest::ShowAccountNames(s);
-    if (account >= 1 && account <= invest::LastAccount(s)) return account;
-  }
-}
 
 void MoveBalance(ReportState& r, const EntryRecord& e) {
   if (e.type == 'P' || e.type == 'R') r.running_balance += e.amount;
@@ -67,8 +51,9 @@ Destination InvestAccountReport(Session& s) {
   invest::ShowAccountNames(s);
   if (s.files.header.next_record <= kFirstEntryRecord) return Destination::kInvestMenu;
 
-  const int account = AskAccount(s);
-  if (account == kNoAccount) return Destination::kInvestMenu;
+  const int account = invest::AskAccount(s, FormTable::kInvestAccount, place::kReportAccount,
+                                         invest::EscTest::kMark);
+  if (account == invest::kNoAccount) return Destination::kInvestMenu;
   std::string name;
   Attempt(s, place::kReportAccountName,
           [&] { name = s.files.ReadName(account + invest::kFirstAccountRecord - 1); });

@@ -53,13 +53,6 @@ std::vector<std::string> SummaryRows(const Scenario& sc) {
   return rows;
 }
 
-std::string MenuTitle(const Scenario& sc) {
-  return sc.Text(6, 29, 24);
-}
-
-const std::string kInvestMenuTitle = "INVESTMENT ACCOUNTS MENU";
-const std::string kMainMenuTitle = "        MAIN MENU       ";
-
 TEST(InvestReport, TheAccountSlotTakesAValidAccountAndPagesTheNames) {
   Scenario sc;
   StartLedger(sc, WorkedExample());

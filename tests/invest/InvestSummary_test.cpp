@@ -24,10 +24,6 @@ const std::string kRow3 =
     " 1 Savings                $   -100.00    2 Broker                 $    650.00   ";
 const std::string kRow4 = " 3 DELETED                $      0.00   ";
 
-std::string MenuTitle(const Scenario& sc) {
-  return sc.Text(6, 29, 24);
-}
-
 TEST(InvestSummary, TheFormAsksForTheDestination) {
   Scenario sc;
   StartLedger(sc, Balances());
@@ -77,14 +73,11 @@ TEST(InvestSummary, ThePrinterGetsTheListing) {
 TEST(InvestSummary, HomeLeadsToTheMainMenuAndEveryOtherKeyToTheInvestmentMenu) {
   struct Case {
     const char* keys;
-    const char* menu;
+    const std::string& menu;
   } cases[] = {
-      {"4{Enter}{Esc}", "INVESTMENT ACCOUNTS MENU"},
-      {"4{Enter}{Enter}{Home}", "        MAIN MENU       "},
-      {"4{Enter}{Enter}{Esc}", "INVESTMENT ACCOUNTS MENU"},
-      {"4{Enter}{Enter}{Enter}", "INVESTMENT ACCOUNTS MENU"},
-      {"4{Enter}{Enter}{PgDn}", "INVESTMENT ACCOUNTS MENU"},
-      {"4{Enter}p{Enter}{Home}", "        MAIN MENU       "},
+      {"4{Enter}{Esc}", kInvestMenuTitle},         {"4{Enter}{Enter}{Home}", kMainMenuTitle},
+      {"4{Enter}{Enter}{Esc}", kInvestMenuTitle},  {"4{Enter}{Enter}{Enter}", kInvestMenuTitle},
+      {"4{Enter}{Enter}{PgDn}", kInvestMenuTitle}, {"4{Enter}p{Enter}{Home}", kMainMenuTitle},
   };
   for (const Case& c : cases) {
     Scenario sc;

@@ -54,7 +54,7 @@ void DataFiles::OpenAccountFiles() {
   if (reopened) {
     slot2_name_.clear();
     slot2_.reset();
-    slot2_ = OpenSlotFile(wanted_check_file, kEntryRecordLength);
+    slot2_ = OpenEntryFile(wanted_check_file);
     slot2_name_ = wanted_check_file;
   }
   // The header is read afresh on every call; NextRecord only when the file
@@ -68,7 +68,7 @@ void DataFiles::OpenUnpaidFile() {
   if (slot2_name_ == kUnpaidFile) return;
   slot2_name_.clear();
   slot2_.reset();
-  slot2_ = OpenSlotFile(kUnpaidFile, kEntryRecordLength);
+  slot2_ = OpenEntryFile(kUnpaidFile);
   slot2_name_ = kUnpaidFile;
   header.next_record = DecodeHeader(ReadHeaderBytes(), nullptr).next_record;
 }
@@ -79,7 +79,7 @@ void DataFiles::OpenInvestFiles() {
   // The names are remembered only once both files are open, so a failed
   // open never leaves a slot that claims a file it does not hold.
   slot1_ = OpenSlotFile(kInvestNameFile, kNameRecordLength);
-  slot2_ = OpenSlotFile(kInvestFile, kEntryRecordLength);
+  slot2_ = OpenEntryFile(kInvestFile);
   slot1_name_ = kInvestNameFile;
   slot2_name_ = kInvestFile;
   LoadNextNameRecord();
@@ -90,6 +90,12 @@ void DataFiles::ReadEntry(int record) {
   EntryBytes bytes;
   ReadSlot2(record, bytes);
   current_entry = DecodeEntry(bytes);
+}
+
+EntryBytes DataFiles::ReadEntryBytes(int record) {
+  EntryBytes bytes;
+  ReadSlot2(record, bytes);
+  return bytes;
 }
 
 void DataFiles::WriteEntry(int record) {
@@ -186,6 +192,12 @@ RandomFile& DataFiles::Slot2() {
 
 std::unique_ptr<RandomFile> DataFiles::OpenSlotFile(const std::string& name, int record_length) {
   return disk_.OpenRandom(data_drive + name, record_length);
+}
+
+// The reports and the sort read every entry of slot 2's file, so its
+// entries are served from memory.
+std::unique_ptr<RandomFile> DataFiles::OpenEntryFile(const std::string& name) {
+  return disk_.OpenRandom(data_drive + name, kEntryRecordLength, Reads::kEntriesFromMemory);
 }
 
 EntryBytes DataFiles::ReadHeaderBytes() {

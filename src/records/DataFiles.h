@@ -41,8 +41,11 @@ class DataFiles {
   void OpenUnpaidFile();
   void OpenInvestFiles();
 
-  // Slot 2.
+  // Slot 2. Its entries are read from a copy of the file in memory; the
+  // header (record 1) is read from the disk each time.
   void ReadEntry(int record);
+  // A record as it lies in the file, leaving CurrentEntry alone.
+  EntryBytes ReadEntryBytes(int record);
   void WriteEntry(int record);
   void AppendEntry();
   void ApplyToBalance();
@@ -72,6 +75,7 @@ class DataFiles {
   RandomFile& Slot1();
   RandomFile& Slot2();
   std::unique_ptr<RandomFile> OpenSlotFile(const std::string& name, int record_length);
+  std::unique_ptr<RandomFile> OpenEntryFile(const std::string& name);
   // Reads record 1 of slot 2 (the header) as raw bytes.
   EntryBytes ReadHeaderBytes();
   void ReadSlot2(int record, EntryBytes& bytes);

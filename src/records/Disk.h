@@ -57,6 +57,22 @@ class TextReader {
 };
 
 class SystemCalls;
+class WorkFile;
+
+// How the reads of a random file are served.
+enum class Reads {
+  kFromDisk,  // each read is a read of the disk
+  // An entry file's entries (every record after record 1) from a copy of
+  // the whole file in memory, taken at the first read of an entry; record 1,
+  // the header, is read from the disk each time. Writes still go to the
+  // disk at once and update the copy. A file too large to copy is read from
+  // the disk.
+  kEntriesFromMemory,
+};
+
+// The largest file held in memory: room for the 32,767 records a 16-bit
+// record number can reach.
+inline constexpr std::int64_t kMaxCopiedFileBytes = 1536 * 1024;
 
 class Disk {
  public:
@@ -71,7 +87,8 @@ class Disk {
 
   // `name` may start with a drive ("B:check1.dat"). A letter without a
   // directory raises 68; one whose directory is missing raises 71.
-  std::unique_ptr<RandomFile> OpenRandom(std::string_view name, int record_length);
+  std::unique_ptr<RandomFile> OpenRandom(std::string_view name, int record_length,
+                                         Reads reads = Reads::kFromDisk);
   // An existing file for reading only (missing: 53); it is never created.
   std::unique_ptr<RandomFile> OpenRandomReadOnly(std::string_view name, int record_length);
   std::unique_ptr<TextReader> OpenText(std::string_view name);  // missing: 53

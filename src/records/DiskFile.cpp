@@ -3,6 +3,8 @@
 #include <fcntl.h>
 
 #include <cstring>
+#include <new>
+#include <vector>
 
 #include "records/ErrnoMapping.h"
 #include "text/ErrorCode.h"
@@ -12,12 +14,21 @@ namespace {
 
 class DiskFile : public RandomFile {
  public:
-  DiskFile(std::shared_ptr<SystemCalls> calls, int fd, std::string name, int record_length)
-      : calls_(std::move(calls)), fd_(fd), name_(std::move(name)), length_(record_length) {}
+  DiskFile(std::shared_ptr<SystemCalls> calls, int fd, std::string name, int record_length,
+           Reads reads)
+      : calls_(std::move(calls)),
+        fd_(fd),
+        name_(std::move(name)),
+        length_(record_length),
+        copy_(reads == Reads::kEntriesFromMemory ? Copy::kNotTaken : Copy::kNever) {}
   ~DiskFile() override { calls_->Close(fd_); }  // nothing is pending: writes are unbuffered
 
   void Read(int record, std::uint8_t* bytes) override {
     off_t offset = OffsetOf(record);
+    if (record > 1 && CopyHeld()) {
+      ReadCopy(offset, bytes);
+      return;
+    }
     int done = 0;
     while (done < length_) {
       ssize_t n = calls_->PRead(fd_, bytes + done, length_ - done, offset + done);
@@ -34,9 +45,15 @@ class DiskFile : public RandomFile {
     while (done < length_) {
       ssize_t n = calls_->PWrite(fd_, bytes + done, length_ - done, offset + done);
       if (n == 0) n = -ENOSPC;  // no progress: the device takes no more
-      if (n < 0) RaiseSystemError(static_cast<int>(-n), "cannot write " + name_);
+      if (n < 0) {
+        // Part of the record may have reached the disk: the next read takes
+        // a fresh copy of what the disk holds.
+        DropCopy(Copy::kNotTaken);
+        RaiseSystemError(static_cast<int>(-n), "cannot write " + name_);
+      }
       done += static_cast<int>(n);
     }
+    if (copy_ == Copy::kHeld) WriteCopy(offset, bytes);
   }
 
   int record_length() const override { return length_; }
@@ -49,6 +66,10 @@ class DiskFile : public RandomFile {
   }
 
  private:
+  // kNever: reads go to the disk. kNotTaken: the copy is taken at the next
+  // read of an entry. kTooLarge: the file does not fit; reads go to the disk.
+  enum class Copy { kNever, kNotTaken, kHeld, kTooLarge };
+
   off_t OffsetOf(int record) const {
     if (record < 1 || record > kMaxRecordNumber)
       RaiseError(err::kBadRecordNumber,
@@ -56,10 +77,81 @@ class DiskFile : public RandomFile {
     return static_cast<off_t>(record - 1) * length_;
   }
 
+  // Takes the copy when it is due; true when reads come from it.
+  bool CopyHeld() {
+    if (copy_ == Copy::kNotTaken) TakeCopy();
+    return copy_ == Copy::kHeld;
+  }
+
+  // Reads the whole file in one go. A failing read raises its error here,
+  // at the read that needed the copy, and the next read tries again.
+  void TakeCopy() {
+    std::int64_t size = size_in_bytes();
+    if (size > kMaxCopiedFileBytes) {
+      copy_ = Copy::kTooLarge;
+      return;
+    }
+    try {
+      bytes_.resize(static_cast<std::size_t>(size));
+    } catch (const std::bad_alloc&) {
+      DropCopy(Copy::kTooLarge);  // short of memory: the disk serves every read
+      return;
+    }
+    std::size_t done = 0;
+    while (done < bytes_.size()) {
+      ssize_t n =
+          calls_->PRead(fd_, bytes_.data() + done, bytes_.size() - done, static_cast<off_t>(done));
+      if (n < 0) {
+        DropCopy(Copy::kNotTaken);
+        RaiseSystemError(static_cast<int>(-n), "cannot read " + name_);
+      }
+      if (n == 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    bytes_.resize(done);
+    copy_ = Copy::kHeld;
+  }
+
+  void ReadCopy(off_t offset, std::uint8_t* bytes) const {
+    std::size_t start = static_cast<std::size_t>(offset);
+    std::size_t held =
+        start < bytes_.size() ? std::min(bytes_.size() - start, std::size_t(length_)) : 0;
+    if (held) std::memcpy(bytes, bytes_.data() + start, held);
+    std::memset(bytes + held, 0, length_ - held);
+  }
+
+  // A record written past the end makes the file longer, with zeros in any
+  // gap, as the disk does.
+  void WriteCopy(off_t offset, const std::uint8_t* bytes) {
+    std::size_t start = static_cast<std::size_t>(offset);
+    std::size_t end = start + static_cast<std::size_t>(length_);
+    if (end > bytes_.size()) {
+      if (static_cast<std::int64_t>(end) > kMaxCopiedFileBytes) {
+        DropCopy(Copy::kTooLarge);
+        return;
+      }
+      try {
+        bytes_.resize(end);
+      } catch (const std::bad_alloc&) {
+        DropCopy(Copy::kTooLarge);
+        return;
+      }
+    }
+    std::memcpy(bytes_.data() + start, bytes, length_);
+  }
+
+  void DropCopy(Copy next) {
+    if (copy_ == Copy::kNever) return;
+    copy_ = next;
+    std::vector<std::uint8_t>().swap(bytes_);
+  }
+
   std::shared_ptr<SystemCalls> calls_;
   int fd_;
   std::string name_;
   int length_;
+  Copy copy_;
+  std::vector<std::uint8_t> bytes_;  // the copy while kHeld
 };
 
 }  // namespace
@@ -67,12 +159,12 @@ class DiskFile : public RandomFile {
 std::unique_ptr<RandomFile> OpenDiskFile(std::shared_ptr<SystemCalls> calls,
                                          const std::filesystem::path& path,
                                          const std::string& shown_name, int record_length,
-                                         bool read_only) {
+                                         bool read_only, Reads reads) {
   if (record_length < 1 || record_length > 32767)
     RaiseError(err::kIllegalArgument, "bad record length for " + shown_name);
   int fd = calls->Open(path.string(), read_only ? O_RDONLY : O_RDWR | O_CREAT, 0666);
   if (fd < 0) RaiseSystemError(-fd, "cannot open " + shown_name);
-  return std::make_unique<DiskFile>(std::move(calls), fd, shown_name, record_length);
+  return std::make_unique<DiskFile>(std::move(calls), fd, shown_name, record_length, reads);
 }
 
 }  // namespace tw

@@ -44,6 +44,19 @@ class RealSystemCalls : public SystemCalls {
     return Checked(::rename(from.c_str(), to.c_str()));
   }
   int Unlink(const std::string& path) override { return Checked(::unlink(path.c_str())); }
+  int FSync(int fd) override {
+    int result;
+    do result = ::fsync(fd);
+    while (result < 0 && errno == EINTR);
+    return Checked(result);
+  }
+  int SyncDirectory(const std::string& path) override {
+    int fd = Open(path, O_RDONLY | O_DIRECTORY, 0);
+    if (fd < 0) return fd;
+    int result = FSync(fd);
+    ::close(fd);
+    return result;
+  }
   int ListDirectory(const std::string& path, std::vector<std::string>* names) override {
     DIR* dir = ::opendir(path.c_str());
     if (!dir) return -errno;

@@ -24,6 +24,10 @@ class SystemCalls {
   virtual int Stat(const std::string& path, struct stat* info) = 0;
   virtual int Rename(const std::string& from, const std::string& to) = 0;
   virtual int Unlink(const std::string& path) = 0;
+  // Flushes a file's data to the disk.
+  virtual int FSync(int fd) = 0;
+  // Flushes a directory to the disk, so that a rename in it lasts.
+  virtual int SyncDirectory(const std::string& path) = 0;
   // The names in a directory, without "." and "..".
   virtual int ListDirectory(const std::string& path, std::vector<std::string>* names) = 0;
 };

@@ -9,7 +9,19 @@
 
 namespace tw::testing {
 
-enum class Call { kOpen, kClose, kPRead, kPWrite, kFStat, kStat, kRename, kUnlink, kList };
+enum class Call {
+  kOpen,
+  kClose,
+  kPRead,
+  kPWrite,
+  kFStat,
+  kStat,
+  kRename,
+  kUnlink,
+  kList,
+  kFSync,
+  kSyncDirectory
+};
 
 class FaultySystemCalls : public SystemCalls {
  public:
@@ -50,6 +62,14 @@ class FaultySystemCalls : public SystemCalls {
   int ListDirectory(const std::string& path, std::vector<std::string>* names) override {
     if (auto fault = Fault(Call::kList)) return *fault;
     return real_->ListDirectory(path, names);
+  }
+  int FSync(int fd) override {
+    if (auto fault = Fault(Call::kFSync)) return *fault;
+    return real_->FSync(fd);
+  }
+  int SyncDirectory(const std::string& path) override {
+    if (auto fault = Fault(Call::kSyncDirectory)) return *fault;
+    return real_->SyncDirectory(path);
   }
 
  private:

@@ -10,6 +10,7 @@
 #include "records/FileNames.h"
 #include "records/SystemCalls.h"
 #include "records/TextFile.h"
+#include "records/WorkFile.h"
 #include "text/ErrorCode.h"
 
 namespace tw {
@@ -141,13 +142,48 @@ void Disk::WriteText(std::string_view name, const std::vector<std::string>& line
 
 void Disk::ReplaceFile(const std::filesystem::path& temp, const std::filesystem::path& dir,
                        const std::string& target) {
+  RemoveTwins(dir, target, RenameOver(temp, dir, target));
+}
+
+std::filesystem::path Disk::RenameOver(const std::filesystem::path& temp,
+                                       const std::filesystem::path& dir,
+                                       const std::string& target) {
   std::filesystem::path destination = FindIgnoringCase(*calls_, dir, target);
   if (int error = calls_->Rename(temp.string(), destination.string()); error < 0)
     RaiseSystemError(-error, "cannot rename " + temp.filename().string() + " to " + target);
+  return destination;
+}
+
+void Disk::RemoveTwins(const std::filesystem::path& dir, const std::string& target,
+                       const std::filesystem::path& kept) {
   for (const auto& twin : SpellingsIn(*calls_, dir, target)) {
-    if (dir / twin == destination) continue;
+    if (dir / twin == kept) continue;
     if (int error = calls_->Unlink((dir / twin).string()); error < 0 && error != -ENOENT)
       RaiseSystemError(-error, "cannot delete " + twin);
+  }
+}
+
+std::unique_ptr<WorkFile> Disk::CreateWorkFile(std::string_view name, int record_length) {
+  if (record_length < 1 || record_length > 32767)
+    RaiseError(err::kIllegalArgument, "bad record length for " + std::string(name));
+  std::string file;
+  std::filesystem::path dir = DirectoryOf(name, &file);
+  return std::make_unique<WorkFile>(calls_, dir, file, record_length);
+}
+
+void Disk::PutInPlace(WorkFile& work, std::string_view target) {
+  std::string file;
+  std::filesystem::path dir = DirectoryOf(target, &file);
+  work.WriteOut();
+  if (work.stage_ == WorkFile::Stage::kOnDisk) {
+    work.destination_ = RenameOver(work.path(), dir, file);
+    work.stage_ = WorkFile::Stage::kRenamed;
+  }
+  if (work.stage_ == WorkFile::Stage::kRenamed) {
+    RemoveTwins(dir, file, work.destination_);
+    if (int error = calls_->SyncDirectory(dir.string()); error < 0)
+      RaiseSystemError(-error, "cannot flush the directory " + dir.string());
+    work.stage_ = WorkFile::Stage::kLasting;
   }
 }
 

@@ -103,6 +103,16 @@ class Disk {
   // are removed after it, so no case twins are left. `from` missing: 53.
   void Rename(std::string_view from, std::string_view to);
   bool Exists(std::string_view name);
+
+  // A new, empty work file (WorkFile.h) for a file that is to replace
+  // another; any file or link of that name, in any case, is removed first.
+  std::unique_ptr<WorkFile> CreateWorkFile(std::string_view name, int record_length);
+  // Puts a work file in the place of `target` (whatever its case), which
+  // lies in the same directory: writes it out and flushes it to the disk,
+  // renames it over the target in one step, then flushes the directory.
+  // Until the rename the target is untouched; a failing step raises its
+  // error, and a call again carries on from that step.
+  void PutInPlace(WorkFile& work, std::string_view target);
   // The path a name stands for, whatever the case of the file on disk.
   std::filesystem::path Resolve(std::string_view name);
 
@@ -113,6 +123,11 @@ class Disk {
   // spellings of the target go.
   void ReplaceFile(const std::filesystem::path& temp, const std::filesystem::path& dir,
                    const std::string& target);
+  // The rename of ReplaceFile; returns the path `temp` now has.
+  std::filesystem::path RenameOver(const std::filesystem::path& temp,
+                                   const std::filesystem::path& dir, const std::string& target);
+  void RemoveTwins(const std::filesystem::path& dir, const std::string& target,
+                   const std::filesystem::path& kept);
 
   Drives drives_;
   std::shared_ptr<SystemCalls> calls_;

@@ -2,9 +2,9 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
-#include <vector>
 
 #include "records/ErrnoMapping.h"
 #include "text/ErrorCode.h"
@@ -84,23 +84,24 @@ class DiskFile : public RandomFile {
   }
 
   // Reads the whole file in one go. A failing read raises its error here,
-  // at the read that needed the copy, and the next read tries again.
+  // at the read that needed the copy, and the next read tries again. The
+  // room is taken at its largest once, uninitialised: only the pages the
+  // file fills are ever touched, and appends never move the copy.
   void TakeCopy() {
     std::int64_t size = size_in_bytes();
     if (size > kMaxCopiedFileBytes) {
       copy_ = Copy::kTooLarge;
       return;
     }
-    try {
-      bytes_.resize(static_cast<std::size_t>(size));
-    } catch (const std::bad_alloc&) {
-      DropCopy(Copy::kTooLarge);  // short of memory: the disk serves every read
+    if (!bytes_) bytes_.reset(new (std::nothrow) std::uint8_t[kMaxCopiedFileBytes]);
+    if (!bytes_) {
+      copy_ = Copy::kTooLarge;  // short of memory: the disk serves every read
       return;
     }
     std::size_t done = 0;
-    while (done < bytes_.size()) {
-      ssize_t n =
-          calls_->PRead(fd_, bytes_.data() + done, bytes_.size() - done, static_cast<off_t>(done));
+    while (done < static_cast<std::size_t>(size)) {
+      ssize_t n = calls_->PRead(fd_, bytes_.get() + done, static_cast<std::size_t>(size) - done,
+                                static_cast<off_t>(done));
       if (n < 0) {
         DropCopy(Copy::kNotTaken);
         RaiseSystemError(static_cast<int>(-n), "cannot read " + name_);
@@ -108,16 +109,15 @@ class DiskFile : public RandomFile {
       if (n == 0) break;
       done += static_cast<std::size_t>(n);
     }
-    bytes_.resize(done);
+    held_ = done;
     copy_ = Copy::kHeld;
   }
 
   void ReadCopy(off_t offset, std::uint8_t* bytes) const {
     std::size_t start = static_cast<std::size_t>(offset);
-    std::size_t held =
-        start < bytes_.size() ? std::min(bytes_.size() - start, std::size_t(length_)) : 0;
-    if (held) std::memcpy(bytes, bytes_.data() + start, held);
-    std::memset(bytes + held, 0, length_ - held);
+    std::size_t held = start < held_ ? std::min(held_ - start, std::size_t(length_)) : 0;
+    if (held) std::memcpy(bytes, bytes_.get() + start, held);
+    if (held < std::size_t(length_)) std::memset(bytes + held, 0, length_ - held);
   }
 
   // A record written past the end makes the file longer, with zeros in any
@@ -125,25 +125,20 @@ class DiskFile : public RandomFile {
   void WriteCopy(off_t offset, const std::uint8_t* bytes) {
     std::size_t start = static_cast<std::size_t>(offset);
     std::size_t end = start + static_cast<std::size_t>(length_);
-    if (end > bytes_.size()) {
-      if (static_cast<std::int64_t>(end) > kMaxCopiedFileBytes) {
-        DropCopy(Copy::kTooLarge);
-        return;
-      }
-      try {
-        bytes_.resize(end);
-      } catch (const std::bad_alloc&) {
-        DropCopy(Copy::kTooLarge);
-        return;
-      }
+    if (static_cast<std::int64_t>(end) > kMaxCopiedFileBytes) {
+      DropCopy(Copy::kTooLarge);
+      return;
     }
-    std::memcpy(bytes_.data() + start, bytes, length_);
+    if (start > held_) std::memset(bytes_.get() + held_, 0, start - held_);
+    std::memcpy(bytes_.get() + start, bytes, length_);
+    held_ = std::max(held_, end);
   }
 
   void DropCopy(Copy next) {
     if (copy_ == Copy::kNever) return;
     copy_ = next;
-    std::vector<std::uint8_t>().swap(bytes_);
+    bytes_.reset();
+    held_ = 0;
   }
 
   std::shared_ptr<SystemCalls> calls_;
@@ -151,7 +146,8 @@ class DiskFile : public RandomFile {
   std::string name_;
   int length_;
   Copy copy_;
-  std::vector<std::uint8_t> bytes_;  // the copy while kHeld
+  std::unique_ptr<std::uint8_t[]> bytes_;  // room for the copy
+  std::size_t held_ = 0;                   // the bytes of the file it holds
 };
 
 }  // namespace

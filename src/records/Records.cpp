@@ -72,6 +72,11 @@ EntryRecord DecodeEntry(const EntryBytes& bytes) {
   return entry;
 }
 
+EntryOrderFields DecodeOrderFields(const EntryBytes& bytes) {
+  return {static_cast<char>(bytes[kType]), GetInteger(bytes, kMonth), GetInteger(bytes, kDay),
+          GetInteger(bytes, kYear), GetInteger(bytes, kCheck)};
+}
+
 EntryBytes EncodeHeader(const AccountHeader& header, std::int16_t last_check_number) {
   EntryBytes bytes{};
   PutInteger(bytes, kNextRecord, header.next_record);

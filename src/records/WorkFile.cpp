@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <stdexcept>
 
 #include "records/DiskFile.h"
 #include "records/ErrnoMapping.h"
@@ -37,6 +38,16 @@ void WorkFile::Write(int record, const std::uint8_t* bytes) {
     RaiseError(err::kOutOfMemory, "no memory for " + name_);
   }
   std::memcpy(bytes_.data() + start, bytes, length_);
+}
+
+void WorkFile::Reserve(int records) {
+  try {
+    bytes_.reserve(static_cast<std::size_t>(records) * length_);
+  } catch (const std::bad_alloc&) {
+    RaiseError(err::kOutOfMemory, "no memory for " + name_);
+  } catch (const std::length_error&) {
+    RaiseError(err::kOutOfMemory, "no memory for " + name_);
+  }
 }
 
 void WorkFile::Remove() {

@@ -31,6 +31,8 @@ class WorkFile {
   // Record n at byte (n - 1) x length, as in a random file; records never
   // written are zeros.
   void Write(int record, const std::uint8_t* bytes);
+  // Room for `records` records, taken before they are written.
+  void Reserve(int records);
   int record_length() const { return length_; }
   // Removes the file now: it is not to be used.
   void Remove();

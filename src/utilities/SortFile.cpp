@@ -1,5 +1,6 @@
 #include "utilities/SortFile.h"
 
+#include <functional>
 #include <memory>
 #include <new>
 #include <vector>
@@ -18,10 +19,10 @@ inline constexpr Place kSortHeader{6111};
 inline constexpr Place kSortFileSize{6112};
 inline constexpr Place kSortCreateWorkFile{6113};
 inline constexpr Place kSortReadKeys{6114};
-inline constexpr Place kSortOrder{6118};
-inline constexpr Place kSortRemoveWorkFile{6115};
-inline constexpr Place kSortBuildWorkFile{6116};
-inline constexpr Place kSortReplaceFile{6117};
+inline constexpr Place kSortOrder{6115};
+inline constexpr Place kSortRemoveWorkFile{6116};
+inline constexpr Place kSortBuildWorkFile{6117};
+inline constexpr Place kSortReplaceFile{6118};
 }  // namespace place
 
 namespace {
@@ -89,59 +90,65 @@ void Finish(Session& s) {
   s.files.CloseAll();
 }
 
+bool Done(Session& s, Place place, const std::function<void()>& step) {
+  return Attempt(s, place, step) == StepResult::kDone;
+}
+
+// The kept entries in their new order go to the work file, which then takes
+// the old file's place.
+SortOutcome WriteSortedFile(Session& s, const KeyTable& table, WorkFile& work,
+                            const std::string& target) {
+  DataFiles& files = s.files;
+  WriteAt(s, 9, 30, "CREATING NEW DATA FILE");
+  if (!Done(s, place::kSortBuildWorkFile, [&] { BuildWorkFile(files, table, work); }))
+    return SortOutcome::kAbandoned;
+  // The slot lets go of the old file, and of its copy, before the new one
+  // takes its name.
+  files.CloseAll();
+  if (!Done(s, place::kSortReplaceFile, [&] { files.disk().PutInPlace(work, target); }))
+    return SortOutcome::kAbandoned;
+  Finish(s);
+  return SortOutcome::kReplaced;
+}
+
 }  // namespace
 
+// A step the handler skips (a file it takes for missing) ends the sort with
+// the old file as it was: going on would drop what the step did not do.
 SortOutcome SortFile(Session& s, SortKind kind, const std::string& target, bool always_rewrite) {
   DataFiles& files = s.files;
   int next_record = 0;
   // NextRecord comes fresh from the file; the other header values and the
   // last check number stay as the caller's open loaded them.
-  if (Attempt(s, place::kSortHeader, [&] {
-        next_record = DecodeHeader(files.ReadEntryBytes(1), nullptr).next_record;
-      }) == StepResult::kSkipped)
+  if (!Done(s, place::kSortHeader,
+            [&] { next_record = DecodeHeader(files.ReadEntryBytes(1), nullptr).next_record; }))
     return SortOutcome::kAbandoned;
   if (next_record < kFirstEntry + 2) return SortOutcome::kTooFew;
-  if (Attempt(s, place::kSortFileSize, [&] { CheckFileHoldsEntries(files, next_record); }) ==
-      StepResult::kSkipped)
+  if (!Done(s, place::kSortFileSize, [&] { CheckFileHoldsEntries(files, next_record); }))
     return SortOutcome::kAbandoned;
 
   std::unique_ptr<WorkFile> work;  // removed on any way out before it takes its place
-  if (Attempt(s, place::kSortCreateWorkFile, [&] {
+  if (!Done(s, place::kSortCreateWorkFile, [&] {
         work = files.disk().CreateWorkFile(files.data_drive + kWorkFile, kEntryRecordLength);
-      }) == StepResult::kSkipped)
+      }))
     return SortOutcome::kAbandoned;
 
   s.screen().Clear();
   WriteAt(s, 8, 30, "READING FILE");
   KeyTable table;
-  if (Attempt(s, place::kSortReadKeys, [&] { table = ReadKeys(files, next_record, kind); }) ==
-      StepResult::kSkipped)
+  if (!Done(s, place::kSortReadKeys, [&] { table = ReadKeys(files, next_record, kind); }))
     return SortOutcome::kAbandoned;
   WriteAt(s, 9, 30, "SORTING     " + PrintedNumber(2));
   bool reordered = false;
-  if (Attempt(s, place::kSortOrder, [&] { reordered = SortInMemory(table); }) ==
-      StepResult::kSkipped)
+  if (!Done(s, place::kSortOrder, [&] { reordered = SortInMemory(table); }))
     return SortOutcome::kAbandoned;
 
-  if (!always_rewrite && !table.dropped_deleted && !reordered) {
-    WriteAt(s, 9, 30, "NO SORT NECESSARY");
-    Attempt(s, place::kSortRemoveWorkFile, [&] { work->Remove(); });
-    Finish(s);
-    return SortOutcome::kUnchanged;
-  }
-
-  WriteAt(s, 9, 30, "CREATING NEW DATA FILE");
-  if (Attempt(s, place::kSortBuildWorkFile, [&] { BuildWorkFile(files, table, *work); }) ==
-      StepResult::kSkipped)
-    return SortOutcome::kAbandoned;
-  // The slot lets go of the old file, and of its copy, before the new one
-  // takes its name.
-  files.CloseAll();
-  if (Attempt(s, place::kSortReplaceFile, [&] { files.disk().PutInPlace(*work, target); }) ==
-      StepResult::kSkipped)
-    return SortOutcome::kAbandoned;
+  if (always_rewrite || table.dropped_deleted || reordered)
+    return WriteSortedFile(s, table, *work, target);
+  WriteAt(s, 9, 30, "NO SORT NECESSARY");
+  Attempt(s, place::kSortRemoveWorkFile, [&] { work->Remove(); });
   Finish(s);
-  return SortOutcome::kReplaced;
+  return SortOutcome::kUnchanged;
 }
 
 }  // namespace tw

@@ -20,6 +20,7 @@
 #include <random>
 
 #include "../tests/utilities/ReferenceSort.h"
+#include "BenchDir.h"
 #include "records/DataFiles.h"
 #include "utilities/SortOrder.h"
 
@@ -28,12 +29,6 @@ extern char** environ;
 namespace {
 
 constexpr int kEntries = 32000;
-
-std::filesystem::path MakeTempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tallywix-bench-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  return pattern;
-}
 
 void Append(std::string& file, const tw::EntryBytes& bytes) {
   file.append(bytes.begin(), bytes.end());
@@ -142,41 +137,36 @@ bool SortedByDay(const std::string& file) {
   return file.size() == (kEntries + 1) * 46u;
 }
 
-void BM_SortCheckFileWholeProgram(benchmark::State& state) {
+// Times runs of the binary on a data set with the unsorted check file,
+// typing `keys` from start-up after a hand-over (no banner) to the exit
+// screen; with `sort`, the check file is put back unsorted before each run.
+void TimeWholeProgram(benchmark::State& state, const std::string& keys_typed, bool sort) {
   const std::string unsorted = CheckFileBytes(RandomEntries());
   std::filesystem::path dir = MakeDataSet(unsorted);
-  // Start-up after a hand-over (no banner), utilities, sort the check file,
-  // then out through the exit screen.
   std::filesystem::path keys = dir / "keys.txt";
-  WriteFile(keys, "3{Enter}2{Enter}{Esc}{Esc}Y{Enter}");
+  WriteFile(keys, keys_typed);
   setenv("TALLYWIX_TODAY", "01-15-1985", 1);
   const std::string binary = BinaryPath();
   for (auto _ : state) {
     state.PauseTiming();
-    WriteFileToDisk(dir / "check1.dat", unsorted);
+    if (sort) WriteFileToDisk(dir / "check1.dat", unsorted);
     WriteFileToDisk(dir / "CHAIN.tw", "\r\n");
     state.ResumeTiming();
     if (RunBinary(binary, keys, dir) != 0) state.SkipWithError("the program did not end by itself");
   }
-  if (!SortedByDay(ReadFile(dir / "check1.dat"))) state.SkipWithError("the file is not sorted");
+  if (sort && !SortedByDay(ReadFile(dir / "check1.dat")))
+    state.SkipWithError("the file is not sorted");
   std::filesystem::remove_all(dir);
+}
+
+void BM_SortCheckFileWholeProgram(benchmark::State& state) {
+  TimeWholeProgram(state, "3{Enter}2{Enter}{Esc}{Esc}Y{Enter}", true);
 }
 BENCHMARK(BM_SortCheckFileWholeProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The start-up and exit alone, without the sort, for comparison.
+// The same way in and out without the sort, for comparison.
 void BM_StartAndExitWholeProgram(benchmark::State& state) {
-  std::filesystem::path dir = MakeDataSet(CheckFileBytes(RandomEntries()));
-  std::filesystem::path keys = dir / "keys.txt";
-  WriteFile(keys, "3{Enter}{Esc}{Esc}Y{Enter}");
-  setenv("TALLYWIX_TODAY", "01-15-1985", 1);
-  const std::string binary = BinaryPath();
-  for (auto _ : state) {
-    state.PauseTiming();
-    WriteFileToDisk(dir / "CHAIN.tw", "\r\n");
-    state.ResumeTiming();
-    if (RunBinary(binary, keys, dir) != 0) state.SkipWithError("the program did not end by itself");
-  }
-  std::filesystem::remove_all(dir);
+  TimeWholeProgram(state, "3{Enter}{Esc}{Esc}Y{Enter}", false);
 }
 BENCHMARK(BM_StartAndExitWholeProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
 

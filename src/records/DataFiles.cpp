@@ -89,7 +89,7 @@ void DataFiles::OpenInvestFiles() {
 void DataFiles::ReadEntry(int record) {
   EntryBytes bytes;
   ReadSlot2(record, bytes);
-  current_entry = DecodeEntry(bytes);
+  DecodeEntry(bytes, current_entry);
 }
 
 EntryBytes DataFiles::ReadEntryBytes(int record) {

@@ -59,6 +59,11 @@ EntryBytes EncodeEntry(const EntryRecord& entry) {
 
 EntryRecord DecodeEntry(const EntryBytes& bytes) {
   EntryRecord entry;
+  DecodeEntry(bytes, entry);
+  return entry;
+}
+
+void DecodeEntry(const EntryBytes& bytes, EntryRecord& entry) {
   entry.type = static_cast<char>(bytes[kType]);
   entry.month = GetInteger(bytes, kMonth);
   entry.day = GetInteger(bytes, kDay);
@@ -68,8 +73,7 @@ EntryRecord DecodeEntry(const EntryBytes& bytes) {
   entry.check_number = GetInteger(bytes, kCheck);
   entry.group_number = GetInteger(bytes, kGroup);
   entry.amount = FromMbf(bytes.data() + kAmount);
-  entry.remarks = GetText(bytes, kRemarks, kRemarksWidth);
-  return entry;
+  entry.remarks.assign(reinterpret_cast<const char*>(bytes.data() + kRemarks), kRemarksWidth);
 }
 
 EntryOrderFields DecodeOrderFields(const EntryBytes& bytes) {

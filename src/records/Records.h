@@ -34,6 +34,9 @@ using EntryBytes = std::array<std::uint8_t, 46>;
 
 EntryBytes EncodeEntry(const EntryRecord& entry);
 EntryRecord DecodeEntry(const EntryBytes& bytes);
+// The same into `entry`, reusing its storage: a scan of every entry of a
+// file allocates nothing.
+void DecodeEntry(const EntryBytes& bytes, EntryRecord& entry);
 
 // The fields that order entries by day, read without decoding the rest:
 // the sort reads them from every entry of a file.

@@ -55,7 +55,8 @@ class RealSystemCalls : public SystemCalls {
     if (fd < 0) return fd;
     int result = FSync(fd);
     ::close(fd);
-    return result;
+    // A file system that cannot flush a directory has nothing to flush.
+    return result == -EINVAL ? 0 : result;
   }
   int ListDirectory(const std::string& path, std::vector<std::string>* names) override {
     DIR* dir = ::opendir(path.c_str());

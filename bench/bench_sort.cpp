@@ -151,6 +151,9 @@ void TimeWholeProgram(benchmark::State& state, const std::string& keys_typed, bo
     state.PauseTiming();
     if (sort) WriteFileToDisk(dir / "check1.dat", unsorted);
     WriteFileToDisk(dir / "CHAIN.tw", "\r\n");
+    // What other programs left unwritten goes to the disk first: a journal
+    // commit the program's flush starts would wait for it too.
+    sync();
     state.ResumeTiming();
     if (RunBinary(binary, keys, dir) != 0) state.SkipWithError("the program did not end by itself");
   }

@@ -8,7 +8,9 @@
 #include "forms/NameList.h"
 #include "kit/Editing.h"
 #include "kit/ErrorHandler.h"
+#include "kit/FoundEntry.h"
 #include "kit/Frame.h"
+#include "kit/SaveStep.h"
 #include "kit/SlotValues.h"
 #include "text/TextValues.h"
 
@@ -16,9 +18,7 @@ namespace tw {
 
 namespace place {
 inline constexpr Place kChangeNumbers{3401};
-inline constexpr Place kChangeWrite{3402};
-inline constexpr Place kChangeNewEffect{3403};
-inline constexpr Place kChangeOldEffect{3404};
+inline constexpr Place kChangeSave{3402};
 inline constexpr Place kChangeReopen{3405};
 inline constexpr Place kChangeGroupList{3406};
 }  // namespace place
@@ -42,10 +42,7 @@ enum ChangeField {
 constexpr std::string_view kCheckFileTypes = "CWPDIZ";
 
 void ShowTypeList(Session& s) {
-  TextScreen& screen = s.screen();
-  screen.SetCursorVisible(false);
-  for (int row = 14; row <= 23; ++row) WriteAt(s, row, 2, std::string(77, ' '));
-  WriteAt(s, 14, 32, "TRANSACTION TYPES");
+  StartTypeList(s);
   WriteAt(s, 15, 31, "[C] CHECK");
   WriteAt(s, 16, 31, "[D] DEPOSIT");
   WriteAt(s, 17, 31, "[I] INTEREST");
@@ -122,14 +119,16 @@ bool EditChangedEntry(Session& s) {
 }
 
 // Stores the entry back in place; the balance gets the new effect and loses
-// the old one, and the header is written after each.
+// the old one, and the header is written after each: one save.
 void SaveChangedEntry(Session& s) {
   DataFiles& files = s.files;
-  Attempt(s, place::kChangeWrite, [&] { files.WriteEntry(s.find.found_record); });
-  Attempt(s, place::kChangeNewEffect, [&] { files.ApplyToBalance(); });
-  files.current_entry.type = s.find.stored_type;
-  files.current_entry.amount = -s.find.stored_amount;
-  Attempt(s, place::kChangeOldEffect, [&] { files.ApplyToBalance(); });
+  AttemptSave(s, place::kChangeSave, [&] {
+    files.WriteEntry(s.find.found_record);
+    files.ApplyToBalance();
+    files.current_entry.type = s.find.stored_type;
+    files.current_entry.amount = -s.find.stored_amount;
+    files.ApplyToBalance();
+  });
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ struct MenuTable {
   std::vector<MenuChoice> choices;
   // Runs after the menu is shown and again before every choice is looked up
   // (the main menu reloads the names here).
-  std::function<void(Session&)> before_choice;
+  std::function<void(Session&)> before_choice = nullptr;
 };
 
 // A choice that only leads somewhere.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kit/ErrorHandler.h"
+#include "records/DataSet.h"
 #include "records/Disk.h"
 
 namespace tw {
@@ -50,8 +51,10 @@ void LoadNames(Session& s) {
   const std::string wanted_group = files.wanted_group_file;
   const std::string wanted_check = files.wanted_check_file;
 
+  // The owner's name is record 2 of account 1's group file, opened here
+  // under its lower-case spelling.
   files.wanted_group_file = "group1.dat";
-  files.wanted_check_file = "check1.dat";
+  files.wanted_check_file = CheckFileName(1);
   files.ForgetSlotNames();
   files.CloseAll();
   Attempt(s, place::kOwnerFiles, [&] { files.OpenAccountFiles(); });
@@ -62,7 +65,7 @@ void LoadNames(Session& s) {
 
   std::unique_ptr<TextReader> reader;
   if (Attempt(s, place::kAccountFile, [&] {
-        reader = files.disk().OpenText(files.data_drive + "account.tw");
+        reader = files.disk().OpenText(files.data_drive + kAccountNamesFile);
       }) == StepResult::kSkipped)
     return;
   for (int k = 1; k <= 10; ++k) {
@@ -78,7 +81,7 @@ void SaveAccountNames(Session& s) {
   std::vector<std::string> lines;
   for (int k = 1; k <= 10; ++k) lines.push_back(AccountNameToLine(s.account_names[k]));
   Attempt(s, place::kSaveAccountNames,
-          [&] { s.files.disk().WriteText(s.files.data_drive + "account.tw", lines); });
+          [&] { s.files.disk().WriteText(s.files.data_drive + kAccountNamesFile, lines); });
 }
 
 }  // namespace tw

@@ -3,28 +3,15 @@
 #include <algorithm>
 #include <array>
 
+#include "records/Int16.h"
+#include "records/Save.h"
 #include "text/ErrorCode.h"
 #include "text/TextValues.h"
 
 namespace tw {
 namespace {
 
-constexpr const char* kUnpaidFile = "unpaid.dat";
-constexpr const char* kInvestNameFile = "INVCAT.DAT";
-constexpr const char* kInvestFile = "INVEST.DAT";
-constexpr int kHeaderRecord = 1;
 constexpr std::int16_t kLargestRecord = 32767;  // NextRecord is a 16-bit integer
-
-using NameBytes = std::array<std::uint8_t, kNameRecordLength>;
-
-std::int16_t IntegerAt(const std::uint8_t* bytes) {
-  return static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
-}
-
-void PutIntegerAt(std::uint8_t* bytes, std::int16_t value) {
-  bytes[0] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(value) & 0xFF);
-  bytes[1] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(value) >> 8);
-}
 
 }  // namespace
 
@@ -32,17 +19,19 @@ DataFiles::DataFiles(Disk& disk) : disk_(disk) {}
 DataFiles::~DataFiles() = default;
 
 void DataFiles::SetAccountFiles(int k) {
-  wanted_check_file = "check" + std::to_string(k) + ".dat";
-  wanted_group_file = "GROUP" + std::to_string(k) + ".dat";
+  wanted_check_file = CheckFileName(k);
+  wanted_group_file = GroupFileName(k);
   ForgetSlotNames();
 }
 
 int DataFiles::ActiveAccountNumber() const {
-  if (wanted_check_file.size() < 6) return 0;
-  return RoundToInteger(NumericValue(wanted_check_file.substr(5, 2)));
+  // The one or two characters after the prefix, read as a number ("1." is 1).
+  if (wanted_check_file.size() <= kCheckFilePrefix.size()) return 0;
+  return RoundToInteger(NumericValue(wanted_check_file.substr(kCheckFilePrefix.size(), 2)));
 }
 
 void DataFiles::OpenAccountFiles() {
+  RecoverIfNewDrive();
   if (slot1_name_ != wanted_group_file) {
     slot1_name_.clear();
     slot1_.reset();
@@ -65,6 +54,7 @@ void DataFiles::OpenAccountFiles() {
 }
 
 void DataFiles::OpenUnpaidFile() {
+  RecoverIfNewDrive();
   if (slot2_name_ == kUnpaidFile) return;
   slot2_name_.clear();
   slot2_.reset();
@@ -74,13 +64,14 @@ void DataFiles::OpenUnpaidFile() {
 }
 
 void DataFiles::OpenInvestFiles() {
-  if (slot1_name_ == kInvestNameFile && slot2_name_ == kInvestFile) return;
+  RecoverIfNewDrive();
+  if (slot1_name_ == kInvestNamesFile && slot2_name_ == kInvestFile) return;
   CloseAll();
   // The names are remembered only once both files are open, so a failed
   // open never leaves a slot that claims a file it does not hold.
-  slot1_ = OpenSlotFile(kInvestNameFile, kNameRecordLength);
+  slot1_ = OpenSlotFile(kInvestNamesFile, kNameRecordLength);
   slot2_ = OpenEntryFile(kInvestFile);
-  slot1_name_ = kInvestNameFile;
+  slot1_name_ = kInvestNamesFile;
   slot2_name_ = kInvestFile;
   LoadNextNameRecord();
   header.next_record = DecodeHeader(ReadHeaderBytes(), nullptr).next_record;
@@ -102,10 +93,17 @@ void DataFiles::WriteEntry(int record) {
   WriteSlot2(record, EncodeEntry(current_entry));
 }
 
+void DataFiles::MarkEntryDeleted(int record) {
+  EntryBytes bytes;
+  ReadSlot2(record, bytes);
+  bytes[entry_field::kType] = static_cast<std::uint8_t>(kDeletedType);
+  WriteSlot2(record, bytes);
+}
+
 void DataFiles::AppendEntry() {
   // A file that was never initialised reads NextRecord 0, and record 1 is
   // the header: below 2 there is no record an entry may take.
-  if (header.next_record < 2)
+  if (header.next_record < kFirstEntryRecord)
     RaiseError(err::kBadRecordNumber, "bad record number " + std::to_string(header.next_record));
   // Checked before writing, so a full file gets no entry its header cannot count.
   if (header.next_record == kLargestRecord) RaiseError(err::kOverflow, "overflow");
@@ -140,18 +138,19 @@ void DataFiles::AppendInvestEntry() {
 
 void DataFiles::WriteInvestHeader() {
   EntryBytes bytes = last_slot2_record_;
-  PutIntegerAt(&bytes[1], header.next_record);
-  PutIntegerAt(&bytes[9], kHeaderMarker);
+  PutInt16(&bytes[header_field::kNextRecord], header.next_record);
+  PutInt16(&bytes[header_field::kMarker], kHeaderMarker);
   WriteSlot2(kHeaderRecord, bytes);
 }
 
 int DataFiles::record_count() {
-  return Slot2().record_count();
+  int count = Slot2().record_count();
+  return held_ ? std::max(count, held_->LastRecord(slot2_name_)) : count;
 }
 
 std::string DataFiles::ReadName(int record) {
   NameBytes bytes;
-  Slot1().Read(record, bytes.data());
+  Get(1, record, bytes.data());
   return std::string(bytes.begin(), bytes.end());
 }
 
@@ -159,14 +158,20 @@ void DataFiles::WriteName(int record, const std::string& name) {
   NameBytes bytes;
   bytes.fill(' ');
   std::copy_n(name.begin(), std::min(name.size(), bytes.size()), bytes.begin());
-  Slot1().Write(record, bytes.data());
+  Put(1, record, bytes.data());
 }
 
 void DataFiles::WriteNextNameRecord() {
-  NameBytes bytes;
-  bytes.fill(' ');
-  PutIntegerAt(bytes.data(), next_name_record);
-  Slot1().Write(kHeaderRecord, bytes.data());
+  Put(1, kHeaderRecord, EncodeNamesHeader(next_name_record).data());
+}
+
+Recovery DataFiles::RecoverUnfinishedWork() {
+  recovered_drive_.reset();
+  Recovery found = RecoverDrive(disk_, data_drive);
+  recovered_drive_ = data_drive;
+  unfinished_save_ = found == Recovery::kNotFinished;
+  if (found == Recovery::kFinished) ReopenSlots();
+  return found;
 }
 
 void DataFiles::ForgetSlotNames() {
@@ -190,14 +195,22 @@ RandomFile& DataFiles::Slot2() {
   return *slot2_;
 }
 
-std::unique_ptr<RandomFile> DataFiles::OpenSlotFile(const std::string& name, int record_length) {
-  return disk_.OpenRandom(data_drive + name, record_length);
+std::shared_ptr<RandomFile> DataFiles::OpenSlotFile(const std::string& name, int record_length,
+                                                    Reads reads) {
+  const std::string path = data_drive + name;
+  try {
+    return disk_.OpenRandom(path, record_length, reads);
+  } catch (const DeviceError& e) {
+    // A disk that takes no writes can still be read.
+    if (e.code() != err::kWriteProtected || !disk_.Exists(path)) throw;
+    return disk_.OpenRandomReadOnly(path, record_length);
+  }
 }
 
 // The reports and the sort read every entry of slot 2's file, so its
 // entries are served from memory.
-std::unique_ptr<RandomFile> DataFiles::OpenEntryFile(const std::string& name) {
-  return disk_.OpenRandom(data_drive + name, kEntryRecordLength, Reads::kEntriesFromMemory);
+std::shared_ptr<RandomFile> DataFiles::OpenEntryFile(const std::string& name) {
+  return OpenSlotFile(name, kEntryRecordLength, Reads::kEntriesFromMemory);
 }
 
 EntryBytes DataFiles::ReadHeaderBytes() {
@@ -207,19 +220,74 @@ EntryBytes DataFiles::ReadHeaderBytes() {
 }
 
 void DataFiles::ReadSlot2(int record, EntryBytes& bytes) {
-  Slot2().Read(record, bytes.data());
+  Get(2, record, bytes.data());
   last_slot2_record_ = bytes;
 }
 
 void DataFiles::WriteSlot2(int record, const EntryBytes& bytes) {
-  Slot2().Write(record, bytes.data());
+  Put(2, record, bytes.data());
   last_slot2_record_ = bytes;
+}
+
+void DataFiles::Put(int slot, int record, const std::uint8_t* bytes) {
+  if (!held_) RefuseWhileUnfinished();  // a save checked before it began
+  RandomFile& file = slot == 1 ? Slot1() : Slot2();
+  if (held_)
+    held_->Hold(slot == 1 ? slot1_name_ : slot2_name_, slot == 1 ? slot1_ : slot2_, record, bytes);
+  else
+    file.Write(record, bytes);
+}
+
+void DataFiles::Get(int slot, int record, std::uint8_t* bytes) {
+  RandomFile& file = slot == 1 ? Slot1() : Slot2();
+  if (held_ && held_->Find(slot == 1 ? slot1_name_ : slot2_name_, record, bytes)) return;
+  file.Read(record, bytes);
+}
+
+void DataFiles::RecoverIfNewDrive() {
+  if (recovered_drive_ != data_drive) RecoverUnfinishedWork();
+}
+
+void DataFiles::RefuseWhileUnfinished() {
+  RecoverIfNewDrive();
+  if (!unfinished_save_) return;
+  // Another try at the undo: the disk may take writes again.
+  if (RecoverUnfinishedWork() == Recovery::kNotFinished)
+    RaiseError(err::kWriteProtected, "an unfinished save could not be undone");
+}
+
+void DataFiles::ReopenSlots() {
+  // Recovery wrote through files of its own; a slot's file is opened again
+  // so that it reads what is on the disk now.
+  try {
+    if (slot1_)
+      slot1_ = slot1_name_.empty() ? nullptr : OpenSlotFile(slot1_name_, kNameRecordLength);
+    if (slot2_) slot2_ = slot2_name_.empty() ? nullptr : OpenEntryFile(slot2_name_);
+  } catch (const DeviceError&) {
+    CloseAll();  // the next open of each slot opens it afresh
+  }
+}
+
+DataFiles::State DataFiles::Saved() const {
+  return {current_entry, header, next_name_record, slot1_name_,
+          slot2_name_,   slot1_, slot2_,           last_slot2_record_};
+}
+
+void DataFiles::Restore(State state) {
+  current_entry = std::move(state.current_entry);
+  header = std::move(state.header);
+  next_name_record = state.next_name_record;
+  slot1_name_ = std::move(state.slot1_name);
+  slot2_name_ = std::move(state.slot2_name);
+  slot1_ = std::move(state.slot1);
+  slot2_ = std::move(state.slot2);
+  last_slot2_record_ = state.last_slot2_record;
 }
 
 void DataFiles::LoadNextNameRecord() {
   NameBytes bytes;
   Slot1().Read(kHeaderRecord, bytes.data());
-  next_name_record = IntegerAt(bytes.data());
+  next_name_record = DecodeNamesHeader(bytes);
 }
 
 }  // namespace tw

@@ -15,12 +15,13 @@ namespace {
 class DiskFile : public RandomFile {
  public:
   DiskFile(std::shared_ptr<SystemCalls> calls, int fd, std::string name, int record_length,
-           Reads reads)
+           Reads reads, bool read_only)
       : calls_(std::move(calls)),
         fd_(fd),
         name_(std::move(name)),
         length_(record_length),
-        copy_(reads == Reads::kEntriesFromMemory ? Copy::kNotTaken : Copy::kNever) {}
+        copy_(reads == Reads::kEntriesFromMemory ? Copy::kNotTaken : Copy::kNever),
+        read_only_(read_only) {}
   ~DiskFile() override { calls_->Close(fd_); }  // nothing is pending: writes are unbuffered
 
   void Read(int record, std::uint8_t* bytes) override {
@@ -40,6 +41,7 @@ class DiskFile : public RandomFile {
   }
 
   void Write(int record, const std::uint8_t* bytes) override {
+    RefuseIfReadOnly();
     off_t offset = OffsetOf(record);
     int done = 0;
     while (done < length_) {
@@ -56,7 +58,21 @@ class DiskFile : public RandomFile {
     if (copy_ == Copy::kHeld) WriteCopy(offset, bytes);
   }
 
+  void Sync() override {
+    if (int error = calls_->FSync(fd_); error < 0)
+      RaiseSystemError(-error, "cannot write " + name_);
+  }
+
+  void Truncate(std::int64_t length) override {
+    RefuseIfReadOnly();
+    // The copy no longer matches the file, whatever the truncate did.
+    DropCopy(Copy::kNotTaken);
+    if (int error = calls_->FTruncate(fd_, static_cast<off_t>(length)); error < 0)
+      RaiseSystemError(-error, "cannot write " + name_);
+  }
+
   int record_length() const override { return length_; }
+  bool read_only() const override { return read_only_; }
 
   std::int64_t size_in_bytes() override {
     struct stat info;
@@ -69,6 +85,11 @@ class DiskFile : public RandomFile {
   // kNever: reads go to the disk. kNotTaken: the copy is taken at the next
   // read of an entry. kTooLarge: the file does not fit; reads go to the disk.
   enum class Copy { kNever, kNotTaken, kHeld, kTooLarge };
+
+  // A file opened for reading only is on a disk that takes no writes.
+  void RefuseIfReadOnly() const {
+    if (read_only_) RaiseError(err::kWriteProtected, "cannot write " + name_ + ": read only");
+  }
 
   off_t OffsetOf(int record) const {
     if (record < 1 || record > kMaxRecordNumber)
@@ -148,6 +169,7 @@ class DiskFile : public RandomFile {
   Copy copy_;
   std::unique_ptr<std::uint8_t[]> bytes_;  // room for the copy
   std::size_t held_ = 0;                   // the bytes of the file it holds
+  bool read_only_;
 };
 
 }  // namespace
@@ -160,7 +182,8 @@ std::unique_ptr<RandomFile> OpenDiskFile(std::shared_ptr<SystemCalls> calls,
     RaiseError(err::kIllegalArgument, "bad record length for " + shown_name);
   int fd = calls->Open(path.string(), read_only ? O_RDONLY : O_RDWR | O_CREAT, 0666);
   if (fd < 0) RaiseSystemError(-fd, "cannot open " + shown_name);
-  return std::make_unique<DiskFile>(std::move(calls), fd, shown_name, record_length, reads);
+  return std::make_unique<DiskFile>(std::move(calls), fd, shown_name, record_length, reads,
+                                    read_only);
 }
 
 }  // namespace tw

@@ -5,7 +5,7 @@
 #include <optional>
 #include <sstream>
 
-#include "records/DataFiles.h"
+#include "records/DataSet.h"
 #include "records/DiskFile.h"
 #include "records/DumpFormat.h"
 #include "records/FileNames.h"
@@ -53,7 +53,7 @@ std::optional<DumpRequest> ParseArguments(const std::vector<std::string>& args) 
 }
 
 int RecordLengthByName(const std::string& name) {
-  return MatchesPattern("group*.dat", name) || SameNameIgnoringCase(name, "invcat.dat")
+  return MatchesPattern(kGroupFilesPattern, name) || SameNameIgnoringCase(name, kInvestNamesFile)
              ? kNameRecordLength
              : kEntryRecordLength;
 }
@@ -64,7 +64,7 @@ std::string TextOf(const std::uint8_t* bytes, int width) {
 
 void DumpEntryFile(RandomFile& file, int records, std::ostream& out) {
   EntryBytes bytes;
-  file.Read(1, bytes.data());
+  file.Read(kHeaderRecord, bytes.data());
   std::int16_t last_check = 0;
   AccountHeader header = DecodeHeader(bytes, &last_check);
   std::string date = ShownText(header.date_last_balanced);
@@ -74,24 +74,26 @@ void DumpEntryFile(RandomFile& file, int records, std::ostream& out) {
       << " minimum_balance=" << header.minimum_balance << " date_balanced=\"" << quoted_date
       << "\" balance=" << FormatAmount(header.balance) << "\n";
   out << "record,type,month,day,year,flag,verified,check,group,amount,remarks\n";
-  for (int record = 2; record <= records; ++record) {
+  for (int record = kFirstEntryRecord; record <= records; ++record) {
     file.Read(record, bytes.data());
     EntryRecord entry = DecodeEntry(bytes);
-    out << record << ',' << CsvField(TextOf(&bytes[0], 1)) << ',' << entry.month << ',' << entry.day
-        << ',' << entry.year << ',' << CsvField(TextOf(&bytes[7], 1)) << ','
-        << CsvField(TextOf(&bytes[8], 1)) << ',' << entry.check_number << ',' << entry.group_number
-        << ',' << FormatAmount(entry.amount) << ',' << CsvField(ShownText(entry.remarks)) << "\n";
+    out << record << ',' << CsvField(TextOf(&bytes[entry_field::kType], 1)) << ',' << entry.month
+        << ',' << entry.day << ',' << entry.year << ','
+        << CsvField(TextOf(&bytes[entry_field::kTax], 1)) << ','
+        << CsvField(TextOf(&bytes[entry_field::kVerified], 1)) << ',' << entry.check_number << ','
+        << entry.group_number << ',' << FormatAmount(entry.amount) << ','
+        << CsvField(ShownText(entry.remarks)) << "\n";
   }
 }
 
 void DumpNamesFile(RandomFile& file, int records, std::ostream& out) {
-  std::uint8_t bytes[kNameRecordLength];
-  file.Read(1, bytes);
-  out << "# next_name_record=" << static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8)) << "\n";
+  NameBytes bytes;
+  file.Read(kHeaderRecord, bytes.data());
+  out << "# next_name_record=" << DecodeNamesHeader(bytes) << "\n";
   out << "record,name\n";
-  for (int record = 2; record <= records; ++record) {
-    file.Read(record, bytes);
-    out << record << ',' << CsvField(TextOf(bytes, kNameRecordLength)) << "\n";
+  for (int record = kHeaderRecord + 1; record <= records; ++record) {
+    file.Read(record, bytes.data());
+    out << record << ',' << CsvField(TextOf(bytes.data(), kNameRecordLength)) << "\n";
   }
 }
 

@@ -8,6 +8,39 @@
 
 namespace tw {
 
+inline constexpr int kEntryRecordLength = 46;
+inline constexpr int kNameRecordLength = 20;
+
+using EntryBytes = std::array<std::uint8_t, kEntryRecordLength>;
+using NameBytes = std::array<std::uint8_t, kNameRecordLength>;
+
+// Record 1 of every data file is its header. Entries follow from record 2;
+// names from record 3 (record 2 of a group file holds the owner's name).
+inline constexpr int kHeaderRecord = 1;
+inline constexpr int kFirstEntryRecord = 2;
+inline constexpr int kFirstNameRecord = 3;
+
+// The type of a deleted entry, in checking and investment files alike.
+inline constexpr char kDeletedType = 'Z';
+
+// Byte offsets of the entry record's fields.
+namespace entry_field {
+inline constexpr int kType = 0, kMonth = 1, kDay = 3, kYear = 5, kTax = 7, kVerified = 8,
+                     kCheck = 9, kGroup = 11, kAmount = 13, kRemarks = 21, kRemarksWidth = 25;
+}  // namespace entry_field
+
+// Byte offsets of the header record's fields; the bytes not named are not
+// used and written as zeros.
+namespace header_field {
+inline constexpr int kNextRecord = 1, kLastCheck = 3, kMinimumBalance = 5, kMarker = 9, kDate = 13,
+                     kDateWidth = 8, kBalance = 21, kTrailingBlanks = 29;
+}  // namespace header_field
+
+// Byte offset of NextNameRecord in record 1 of a names file; blanks follow.
+namespace names_header_field {
+inline constexpr int kNextNameRecord = 0;
+}  // namespace names_header_field
+
 struct EntryRecord {
   char type = ' ';  // EntryType
   std::int16_t month = 0;
@@ -18,19 +51,17 @@ struct EntryRecord {
   std::int16_t check_number = 0;
   std::int16_t group_number = 0;
   double amount = 0;
-  std::string remarks = std::string(25, ' ');  // always 25 characters
+  std::string remarks = std::string(entry_field::kRemarksWidth, ' ');  // always this wide
 };
 
 struct AccountHeader {
   std::int16_t next_record = 0;
   std::int16_t minimum_balance = 0;
-  std::string date_last_balanced = std::string(8, '\0');  // 8 characters
+  std::string date_last_balanced = std::string(header_field::kDateWidth, '\0');
   double balance = 0;
 };
 
 inline constexpr std::int16_t kHeaderMarker = 278;
-
-using EntryBytes = std::array<std::uint8_t, 46>;
 
 EntryBytes EncodeEntry(const EntryRecord& entry);
 EntryRecord DecodeEntry(const EntryBytes& bytes);
@@ -49,5 +80,8 @@ EntryOrderFields DecodeOrderFields(const EntryBytes& bytes);
 // MinimumBalance, the marker, DateLastBalanced, Balance and 17 blanks.
 EntryBytes EncodeHeader(const AccountHeader& header, std::int16_t last_check_number);
 AccountHeader DecodeHeader(const EntryBytes& bytes, std::int16_t* last_check_number);
+
+NameBytes EncodeNamesHeader(std::int16_t next_name_record);
+std::int16_t DecodeNamesHeader(const NameBytes& bytes);
 
 }  // namespace tw

@@ -1,53 +1,23 @@
 // Erases the data set on the data drive and starts a new one: for each of
 // the ten accounts an empty check file and an empty group file, the
 // unpaid-bills file, and the investment files, each holding only its
-// header. Nothing of this can be undone; the question is the only guard.
-
-#include <array>
-#include <cstdint>
-#include <string>
+// header. The new set takes the old one's place whole (records/NewFiles.h);
+// once it has, nothing of the old set can be had back: the question is the
+// only guard.
 
 #include "kit/Editing.h"
 #include "kit/ErrorHandler.h"
 #include "kit/Frame.h"
-#include "records/DataFiles.h"
+#include "records/NewFiles.h"
 #include "utilities/Utilities.h"
 
 namespace tw {
 
 namespace place {
-inline constexpr Place kDeleteDataFiles{6321};
-inline constexpr Place kDeleteSettingsFiles{6322};
-inline constexpr Place kStartAccountFiles{6323};
-inline constexpr Place kStartInvestFiles{6324};
-inline constexpr Place kStartUnpaidFile{6325};
+inline constexpr Place kStartDataSet{6321};
 }  // namespace place
 
 namespace {
-
-constexpr int kAccounts = 10;
-
-void PutInteger(std::uint8_t* at, int value) {
-  at[0] = static_cast<std::uint8_t>(value & 0xFF);
-  at[1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
-}
-
-// A names file without names: NextNameRecord 3, then blanks.
-void StartNamesFile(Disk& disk, const std::string& name) {
-  std::array<std::uint8_t, kNameRecordLength> header;
-  header.fill(' ');
-  PutInteger(header.data(), 3);
-  disk.OpenRandom(name, kNameRecordLength)->Write(1, header.data());
-}
-
-// An entry file without entries: NextRecord 2, the marker where the file
-// carries one, zeros everywhere else (no balance, never balanced).
-void StartEntryFile(Disk& disk, const std::string& name, bool marker) {
-  EntryBytes header{};
-  PutInteger(&header[1], 2);
-  if (marker) PutInteger(&header[9], kHeaderMarker);
-  disk.OpenRandom(name, kEntryRecordLength)->Write(1, header.data());
-}
 
 bool ConfirmedErase(Session& s) {
   DrawFrame(s);
@@ -66,26 +36,8 @@ Destination StartNewDataFiles(Session& s) {
   if (!ConfirmedErase(s)) return Destination::kUtilitiesMenu;
 
   DataFiles& files = s.files;
-  Disk& disk = files.disk();
-  const std::string& drive = files.data_drive;
-  // Nothing may stay open on a file about to be deleted.
-  files.CloseAll();
-  Attempt(s, place::kDeleteDataFiles, [&] { disk.DeletePattern(drive + "*.dat"); });
-  Attempt(s, place::kDeleteSettingsFiles, [&] { disk.DeletePattern(drive + "*.tw"); });
   WriteAt(s, 15, 29, "Please wait about 1 minute.");
-
-  for (int k = 1; k <= kAccounts; ++k) {
-    const std::string number = std::to_string(k);
-    Attempt(s, place::kStartAccountFiles, [&] {
-      StartNamesFile(disk, drive + "GROUP" + number + ".dat");
-      StartEntryFile(disk, drive + "check" + number + ".dat", true);
-    });
-  }
-  Attempt(s, place::kStartInvestFiles, [&] {
-    StartNamesFile(disk, drive + "INVCAT.DAT");
-    StartEntryFile(disk, drive + "INVEST.DAT", true);
-  });
-  Attempt(s, place::kStartUnpaidFile, [&] { StartEntryFile(disk, drive + "unpaid.dat", false); });
+  Attempt(s, place::kStartDataSet, [&] { StartNewDataSet(files); });
 
   // Account 1 becomes the active account, under its own name; the names of
   // the accounts stay in memory although account.tw is gone.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "records/ErrorOf.h"
+#include "records/Int16.h"
 #include "records/Mbf.h"
 #include "support/TempDir.h"
 
@@ -23,15 +24,12 @@ std::string HeaderBytes(std::int16_t next_record, double balance, std::int16_t l
 }
 
 std::string NamesHeader(std::int16_t next_name_record) {
-  std::string bytes(20, ' ');
-  bytes[0] = static_cast<char>(next_name_record & 0xFF);
-  bytes[1] = static_cast<char>(next_name_record >> 8);
-  return bytes;
+  NameBytes bytes = EncodeNamesHeader(next_name_record);
+  return std::string(bytes.begin(), bytes.end());
 }
 
 std::int16_t IntegerAt(const std::string& bytes, std::size_t offset) {
-  return static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[offset]) |
-                                   static_cast<std::uint8_t>(bytes[offset + 1]) << 8);
+  return GetInt16(reinterpret_cast<const std::uint8_t*>(bytes.data() + offset));
 }
 
 double AmountAt(const std::string& bytes, std::size_t offset) {
@@ -102,6 +100,27 @@ TEST_F(DataFilesTest, ANewAccountStoresItsEntriesFromRecordTwo) {
   for (int record = 2; record <= 4; ++record)
     EXPECT_EQ(bytes[(record - 1) * 46], "DCP"[record - 2]) << record;
   EXPECT_DOUBLE_EQ(AmountAt(bytes, 46 + 13), 100.00);
+}
+
+TEST_F(DataFilesTest, MarkingDeletedChangesTheTypeByteAlone) {
+  // An entry as another program may have stored it: an amount using every
+  // mantissa bit and odd bytes where a decoded record would write others.
+  std::string entry(46, '\x7f');
+  entry[0] = 'C';
+  const std::string amount = "\x01\x23\x45\x67\x89\xab\x4d\x88";
+  entry.replace(13, 8, amount);
+  dir_.Write("check1.dat", HeaderBytes(3, -100) + entry);
+  dir_.Write("GROUP1.dat", NamesHeader(3) + std::string(20, ' '));
+  files_.OpenAccountFiles();
+  files_.ReadEntry(2);
+  const EntryRecord before = files_.current_entry;
+
+  files_.MarkEntryDeleted(2);
+
+  std::string expected = entry;
+  expected[0] = 'Z';
+  EXPECT_EQ(dir_.Read("check1.dat").substr(46), expected);
+  EXPECT_EQ(files_.current_entry.type, before.type);  // CurrentEntry untouched
 }
 
 TEST_F(DataFilesTest, EachTypeHasItsEffectOnTheBalance) {

@@ -10,7 +10,7 @@
 #include "records/DataFiles.h"
 #include "records/ErrnoMapping.h"
 #include "records/ErrorOf.h"
-#include "records/FaultySystemCalls.h"
+#include "support/FaultySystemCalls.h"
 #include "support/TempDir.h"
 
 namespace tw {

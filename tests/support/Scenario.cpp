@@ -3,6 +3,9 @@
 #include <fstream>
 
 #include "console/KeyNotation.h"
+#include "records/DataFiles.h"
+#include "records/Int16.h"
+#include "records/NewFiles.h"
 #include "shell/Menus.h"
 #include "text/ErrorCode.h"
 
@@ -77,19 +80,24 @@ std::vector<std::uint8_t> Scenario::Bytes(const std::string& name) const {
 EntryRecord Scenario::Entry(const std::string& file, int entry_number) const {
   std::vector<std::uint8_t> bytes = Bytes(file);
   EntryBytes record{};
-  std::size_t offset = static_cast<std::size_t>(entry_number) * 46;
-  for (std::size_t i = 0; i < 46 && offset + i < bytes.size(); ++i) record[i] = bytes[offset + i];
+  std::size_t offset = static_cast<std::size_t>(entry_number) * kEntryRecordLength;
+  for (std::size_t i = 0; i < record.size() && offset + i < bytes.size(); ++i)
+    record[i] = bytes[offset + i];
   return DecodeEntry(record);
 }
 
 AccountHeader Scenario::Header(const std::string& file, std::int16_t* last_check) const {
   std::vector<std::uint8_t> bytes = Bytes(file);
   EntryBytes record{};
-  for (std::size_t i = 0; i < 46 && i < bytes.size(); ++i) record[i] = bytes[i];
+  for (std::size_t i = 0; i < record.size() && i < bytes.size(); ++i) record[i] = bytes[i];
   std::int16_t check = 0;
   AccountHeader header = DecodeHeader(record, &check);
   if (last_check) *last_check = check;
   return header;
+}
+
+void SkipBanner(Scenario& sc, const std::string& drive) {
+  sc.dir.Write("CHAIN.tw", drive + "\r\n");
 }
 
 void WriteRecord(const fs::path& file, int record, const std::vector<std::uint8_t>& bytes) {
@@ -102,69 +110,54 @@ void WriteRecord(const fs::path& file, int record, const std::vector<std::uint8_
 
 namespace {
 
+std::vector<std::uint8_t> RecordBytes(const auto& record) {
+  return std::vector<std::uint8_t>(record.begin(), record.end());
+}
+
 std::vector<std::uint8_t> NamesHeader(int next_name_record) {
-  std::vector<std::uint8_t> record(20, ' ');
-  record[0] = static_cast<std::uint8_t>(next_name_record & 0xFF);
-  record[1] = static_cast<std::uint8_t>((next_name_record >> 8) & 0xFF);
-  return record;
+  return RecordBytes(EncodeNamesHeader(static_cast<std::int16_t>(next_name_record)));
 }
 
-std::vector<std::uint8_t> EntryHeader(int next_record, bool marker) {
-  std::vector<std::uint8_t> record(46, 0);
-  record[1] = static_cast<std::uint8_t>(next_record & 0xFF);
-  record[2] = static_cast<std::uint8_t>((next_record >> 8) & 0xFF);
-  if (marker) {
-    record[9] = kHeaderMarker & 0xFF;
-    record[10] = kHeaderMarker >> 8;
-  }
-  return record;
-}
-
-int ReadInt16(const fs::path& file, std::streamoff offset) {
+std::int16_t ReadInt16(const fs::path& file, std::streamoff offset) {
   std::ifstream in(file, std::ios::binary);
   in.seekg(offset);
-  unsigned char bytes[2] = {0, 0};
+  std::uint8_t bytes[2] = {0, 0};
   in.read(reinterpret_cast<char*>(bytes), 2);
-  return static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
+  return GetInt16(bytes);
 }
 
 }  // namespace
 
 void StartDataFiles(const fs::path& dir) {
-  for (int k = 1; k <= 10; ++k) {
-    WriteRecord(dir / ("GROUP" + std::to_string(k) + ".dat"), 1, NamesHeader(3));
-    WriteRecord(dir / ("check" + std::to_string(k) + ".dat"), 1, EntryHeader(2, true));
-  }
-  WriteRecord(dir / "INVCAT.DAT", 1, NamesHeader(3));
-  WriteRecord(dir / "INVEST.DAT", 1, EntryHeader(2, true));
-  WriteRecord(dir / "unpaid.dat", 1, EntryHeader(2, false));
+  Disk disk(Drives{dir, {}});
+  DataFiles files(disk);
+  for (int k = 1; k <= kAccountCount; ++k) StartAccountFiles(files, k);
+  StartInvestFiles(files);
+  StartUnpaidFile(files);
 }
 
 void AddNames(const fs::path& file, const std::vector<std::string>& names) {
-  int next = ReadInt16(file, 0);
-  if (next < 3) next = 3;
+  int next = ReadInt16(file, names_header_field::kNextNameRecord);
+  if (next < kFirstNameRecord) next = kFirstNameRecord;
   for (const std::string& name : names) {
     std::string padded = name;
-    padded.resize(20, ' ');
-    WriteRecord(file, next++, std::vector<std::uint8_t>(padded.begin(), padded.end()));
+    padded.resize(kNameRecordLength, ' ');
+    WriteRecord(file, next++, RecordBytes(padded));
   }
-  WriteRecord(file, 1, NamesHeader(next));
+  WriteRecord(file, kHeaderRecord, NamesHeader(next));
 }
 
 void AddEntries(const fs::path& file, const std::vector<EntryRecord>& entries, double balance,
                 std::int16_t last_check, std::int16_t minimum_balance) {
-  int next = ReadInt16(file, 1);
-  if (next < 2) next = 2;
-  for (const EntryRecord& entry : entries) {
-    EntryBytes bytes = EncodeEntry(entry);
-    WriteRecord(file, next++, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-  }
+  int next = ReadInt16(file, header_field::kNextRecord);
+  if (next < kFirstEntryRecord) next = kFirstEntryRecord;
+  for (const EntryRecord& entry : entries)
+    WriteRecord(file, next++, RecordBytes(EncodeEntry(entry)));
   AccountHeader header;
   header.next_record = static_cast<std::int16_t>(next);
   header.balance = balance;
   header.minimum_balance = minimum_balance;
-  EntryBytes bytes = EncodeHeader(header, last_check);
-  WriteRecord(file, 1, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+  WriteRecord(file, kHeaderRecord, RecordBytes(EncodeHeader(header, last_check)));
 }
 
 EntryRecord MakeEntry(char type, int month, int day, int year, double amount, std::string remarks,
@@ -179,7 +172,7 @@ EntryRecord MakeEntry(char type, int month, int day, int year, double amount, st
   entry.check_number = static_cast<std::int16_t>(check);
   entry.group_number = static_cast<std::int16_t>(group);
   entry.amount = amount;
-  remarks.resize(25, ' ');
+  remarks.resize(entry_field::kRemarksWidth, ' ');
   entry.remarks = remarks;
   return entry;
 }

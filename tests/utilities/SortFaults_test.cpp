@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "records/FaultySystemCalls.h"
+#include "support/FaultySystemCalls.h"
 #include "utilities/SortFixture.h"
 
 namespace tw::test {

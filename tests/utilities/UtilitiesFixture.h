@@ -5,6 +5,8 @@
 #include <fstream>
 #include <string>
 
+#include "records/Int16.h"
+#include "support/Notices.h"
 #include "support/Scenario.h"
 
 namespace tw::test {
@@ -16,7 +18,7 @@ inline void WriteTextFile(const std::filesystem::path& file, const std::string& 
 // Starts as after a return from the companion program (no banner) with
 // `drive` as the data drive, and chooses the utilities from the main menu.
 inline void OpenUtilities(Scenario& sc, const std::string& drive = "") {
-  WriteTextFile(sc.File("CHAIN.tw"), drive + "\r\n");
+  SkipBanner(sc, drive);
   sc.Type("3{Enter}");
 }
 
@@ -28,22 +30,19 @@ inline void MakeAccountActive(Scenario& sc, int k) {
 // Record `record` of a names file, as the 20 bytes on disk ("" past the end).
 inline std::string NameRecord(const Scenario& sc, const std::string& file, int record) {
   std::vector<std::uint8_t> bytes = sc.Bytes(file);
-  std::size_t offset = static_cast<std::size_t>(record - 1) * 20;
-  if (offset + 20 > bytes.size()) return {};
-  return std::string(bytes.begin() + offset, bytes.begin() + offset + 20);
+  std::size_t offset = static_cast<std::size_t>(record - 1) * kNameRecordLength;
+  if (offset + kNameRecordLength > bytes.size()) return {};
+  return std::string(bytes.begin() + offset, bytes.begin() + offset + kNameRecordLength);
 }
 
 inline int NextNameRecord(const Scenario& sc, const std::string& file) {
   std::vector<std::uint8_t> bytes = sc.Bytes(file);
-  return bytes.size() < 2 ? 0 : static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
+  return bytes.size() < 2 ? 0 : GetInt16(&bytes[names_header_field::kNextNameRecord]);
 }
 
 inline std::string Padded(std::string text, std::size_t width = 20) {
   text.resize(width, ' ');
   return text;
 }
-
-inline const std::string kDataError =
-    "\xB0\xB0\xB1\xB1\xB2\xB2\xDB\xDB DATA ERROR \xDB\xDB\xB2\xB2\xB1\xB1\xB0\xB0";
 
 }  // namespace tw::test

@@ -14,12 +14,15 @@ enum class Call {
   kClose,
   kPRead,
   kPWrite,
+  kFSync,
+  kFTruncate,
   kFStat,
   kStat,
   kRename,
   kUnlink,
+  kMkdir,
+  kRmdir,
   kList,
-  kFSync,
   kSyncDirectory
 };
 
@@ -43,6 +46,14 @@ class FaultySystemCalls : public SystemCalls {
     if (auto fault = Fault(Call::kPWrite)) return *fault;
     return real_->PWrite(fd, bytes, count, offset);
   }
+  int FSync(int fd) override {
+    if (auto fault = Fault(Call::kFSync)) return *fault;
+    return real_->FSync(fd);
+  }
+  int FTruncate(int fd, off_t length) override {
+    if (auto fault = Fault(Call::kFTruncate)) return *fault;
+    return real_->FTruncate(fd, length);
+  }
   int FStat(int fd, struct stat* info) override {
     if (auto fault = Fault(Call::kFStat)) return *fault;
     return real_->FStat(fd, info);
@@ -59,13 +70,17 @@ class FaultySystemCalls : public SystemCalls {
     if (auto fault = Fault(Call::kUnlink)) return *fault;
     return real_->Unlink(path);
   }
+  int MakeDirectory(const std::string& path) override {
+    if (auto fault = Fault(Call::kMkdir)) return *fault;
+    return real_->MakeDirectory(path);
+  }
+  int RemoveDirectory(const std::string& path) override {
+    if (auto fault = Fault(Call::kRmdir)) return *fault;
+    return real_->RemoveDirectory(path);
+  }
   int ListDirectory(const std::string& path, std::vector<std::string>* names) override {
     if (auto fault = Fault(Call::kList)) return *fault;
     return real_->ListDirectory(path, names);
-  }
-  int FSync(int fd) override {
-    if (auto fault = Fault(Call::kFSync)) return *fault;
-    return real_->FSync(fd);
   }
   int SyncDirectory(const std::string& path) override {
     if (auto fault = Fault(Call::kSyncDirectory)) return *fault;

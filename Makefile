@@ -23,8 +23,10 @@ test-sanitize: deps
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS)
 
+# The table of whole-process figures and targets; the Google Benchmark
+# programs (build/bench_find, bench_records, bench_sort) run on their own.
 bench: build
-	for b in $(BUILD_DIR)/bench_*; do echo "== $$b"; $$b; done
+	./$(BUILD_DIR)/bench_table
 
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"

@@ -171,6 +171,19 @@ TEST(PayBills, ADateOutOfRangeIsReEditedOnTheCutOffForm) {
   EXPECT_EQ(run.offered, std::vector<std::string>{"Rent"});
 }
 
+// A page key ends the form without reading the slots back, so they hold
+// what the entry form left in them (here a number too large in the fourth):
+// the form counts as not submitted.
+TEST(PayBills, APageKeyOnTheCutOffFormIsNoSubmission) {
+  const std::string cancelled_deposit =
+      Type("D") + ShortForm{.to = "50000 Main Street", .action = "0"}.Keys();
+  for (const std::string key : {"{PgDn}", "{PgUp}", "{Home}"}) {
+    PayRun run({Bill(1, 1, 85, 'M', "Rent"), Bill(1, 2, 85, 'M', "Phone")},
+               "{Enter}" + cancelled_deposit + key + "{Dump}{Enter}{Dump}");
+    EXPECT_EQ(run.offered, (std::vector<std::string>{"", "Phone"})) << key;
+  }
+}
+
 // Bill number b is record b + 1; the scan begins with the number given.
 TEST(PayBills, TheStartingBillNumberChoosesTheFirstBillExamined) {
   const std::vector<EntryRecord> bills = {

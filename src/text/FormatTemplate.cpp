@@ -206,6 +206,11 @@ ParsedTemplate::ParsedTemplate(std::string_view tmpl) {
     has_fields_ = true;
     pos += static_cast<std::size_t>(field.width);
   }
+  for (Element& element : elements_) {
+    if (element.kind == Kind::kLiteral && element.literal.size() <= kShortLiteral)
+      std::copy(element.literal.begin(), element.literal.end(), element.short_literal.begin());
+  }
+  pass_room_ = kShortLiteral;  // a short literal's block may pass the end of the last
   for (const Element& element : elements_) {
     pass_room_ += element.kind == Kind::kLiteral  ? element.literal.size()
                   : element.kind == Kind::kNumber ? MostPrinted(element.width)
@@ -314,7 +319,12 @@ void ParsedTemplate::AppendTo(std::string& out, std::span<const TemplateArg> val
     bool stopped = false;
     for (const Element& element : elements_) {
       if (element.kind == Kind::kLiteral) {
-        p = Put(p, element.literal);
+        if (element.literal.size() <= kShortLiteral) {
+          std::memcpy(p, element.short_literal.data(), kShortLiteral);
+          p += element.literal.size();
+        } else {
+          p = Put(p, element.literal);
+        }
         continue;
       }
       if (next == values.size()) {

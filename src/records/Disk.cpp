@@ -4,6 +4,8 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
+#include <random>
 
 #include "records/DiskFile.h"
 #include "records/ErrnoMapping.h"
@@ -19,30 +21,40 @@ int DriveIndex(char letter) {
   return std::toupper(static_cast<unsigned char>(letter)) - 'A';
 }
 
-std::string ReadWholeFile(SystemCalls& calls, const std::filesystem::path& path,
-                          const std::string& shown_name) {
-  int fd = calls.Open(path.string(), O_RDONLY, 0);
+// Opens an existing text file for reading. Only a regular file is a text
+// file: a directory, a pipe or a device (perhaps behind a link) counts as no
+// file at all, and is never waited on.
+int OpenTextFile(SystemCalls& calls, const std::filesystem::path& path,
+                 const std::string& shown_name) {
+  int fd = calls.Open(path.string(), O_RDONLY | O_NONBLOCK, 0);
   if (fd < 0) RaiseSystemError(-fd, "cannot open " + shown_name);
-  std::string text;
-  char buffer[4096];
-  for (;;) {
-    ssize_t n = calls.PRead(fd, buffer, sizeof buffer, static_cast<off_t>(text.size()));
-    if (n < 0) {
-      calls.Close(fd);
-      RaiseSystemError(static_cast<int>(-n), "cannot read " + shown_name);
-    }
-    if (n == 0) break;
-    text.append(buffer, static_cast<std::size_t>(n));
-  }
+  struct stat info;
+  int error = calls.FStat(fd, &info);
+  if (error == 0 && S_ISREG(info.st_mode)) return fd;
   calls.Close(fd);
-  return text;
+  if (error < 0) RaiseSystemError(-error, "cannot open " + shown_name);
+  RaiseError(err::kFileNotFound, shown_name + " is not a regular file");
 }
 
-// Writes all of `text` to a new file at `path`; on failure nothing is left.
-void WriteNewFile(SystemCalls& calls, const std::filesystem::path& path, const std::string& text,
-                  const std::string& shown_name) {
-  int fd = calls.Open(path.string(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-  if (fd < 0) RaiseSystemError(-fd, "cannot write " + shown_name);
+// Creates a work file in `dir` for a new version of `target`: a new file of
+// its own (never one that exists, nor through a link planted at its name),
+// under a name that matches no pattern of the data set. Returns its fd.
+int CreateWorkFile(SystemCalls& calls, const std::filesystem::path& dir, const std::string& target,
+                   std::filesystem::path* path) {
+  std::random_device random;
+  for (int tries = 0;; ++tries) {
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
+    *path = dir / ("~" + target + "." + suffix + ".tmp");
+    int fd = calls.Open(path->string(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+    if (fd >= 0) return fd;
+    if (fd != -EEXIST || tries == 99) RaiseSystemError(-fd, "cannot write " + target);
+  }
+}
+
+// Writes all of `text` to the new file `fd` at `path`; on failure nothing is left.
+void WriteNewFile(SystemCalls& calls, int fd, const std::filesystem::path& path,
+                  const std::string& text, const std::string& shown_name) {
   std::size_t done = 0;
   int error = 0;
   while (done < text.size() && !error) {
@@ -121,14 +133,16 @@ std::unique_ptr<RandomFile> Disk::OpenRandomReadOnly(std::string_view name, int 
 }
 
 std::unique_ptr<TextReader> Disk::OpenText(std::string_view name) {
-  return MakeTextReader(ReadWholeFile(*calls_, Resolve(name), std::string(name)));
+  std::string shown(name);
+  return MakeFileTextReader(calls_, OpenTextFile(*calls_, Resolve(name), shown), shown);
 }
 
 void Disk::WriteText(std::string_view name, const std::vector<std::string>& lines) {
   std::string file;
   std::filesystem::path dir = DirectoryOf(name, &file);
-  std::filesystem::path temp = dir / ("~" + file + ".tmp");
-  WriteNewFile(*calls_, temp, TextOfLines(lines), std::string(name));
+  std::filesystem::path temp;
+  int fd = CreateWorkFile(*calls_, dir, file, &temp);
+  WriteNewFile(*calls_, fd, temp, TextOfLines(lines), std::string(name));
   try {
     ReplaceFile(temp, dir, file);
   } catch (const DeviceError&) {

@@ -53,7 +53,8 @@ class TextReader {
   virtual std::string ReadItem() = 0;
   // One whole line, without its line end (CR LF, LF or CR).
   virtual std::string ReadLine() = 0;
-  virtual bool AtEnd() const = 0;
+  // True when nothing is left (it may read ahead to tell).
+  virtual bool AtEnd() = 0;
 };
 
 class SystemCalls;
@@ -74,9 +75,13 @@ class Disk {
   std::unique_ptr<RandomFile> OpenRandom(std::string_view name, int record_length);
   // An existing file for reading only (missing: 53); it is never created.
   std::unique_ptr<RandomFile> OpenRandomReadOnly(std::string_view name, int record_length);
-  std::unique_ptr<TextReader> OpenText(std::string_view name);  // missing: 53
-  // Writes a whole text file, each line ended by CR LF. The new text takes the
-  // old one's place in one step, so a failed write leaves the old file whole.
+  // A text file read as far as its reader is asked (TextFile.h). Missing, or
+  // anything but a regular file (a directory, a pipe, a device): 53.
+  std::unique_ptr<TextReader> OpenText(std::string_view name);
+  // Writes a whole text file, each line ended by CR LF. The text goes to a
+  // new work file of its own, which then takes the old one's place in one
+  // step (a link at the name is replaced, never written through), so a
+  // failed write leaves the old file whole.
   void WriteText(std::string_view name, const std::vector<std::string>& lines);
   // Deletes every spelling of the name; none there: 53.
   void Delete(std::string_view name);

@@ -37,13 +37,14 @@ std::optional<int> ColorItem(const std::string& item) {
   std::string text = item.substr(first, last - first + 1);
   char* end = nullptr;
   long value = std::strtol(text.c_str(), &end, 10);
-  if (*end != '\0' || value < 0 || value > 15) return std::nullopt;
+  if (end != text.c_str() + text.size() || value < 0 || value > 15) return std::nullopt;
   return static_cast<int>(value);
 }
 
 // The nine items of config.tw, taken together or not at all: a missing
-// file, fewer than nine items or a colour that is not a code 0-15 leave
-// every default standing.
+// file (or one that is no regular file), fewer than nine items, a NUL byte
+// in one (a damaged file) or a colour that is not a code 0-15 leave every
+// default standing.
 void ReadConfig(Session& s, Settings& settings) {
   std::unique_ptr<TextReader> reader;
   if (Attempt(s, place::kConfigOpen, [&] { reader = s.files.disk().OpenText("config.tw"); }) ==
@@ -54,6 +55,8 @@ void ReadConfig(Session& s, Settings& settings) {
         for (auto& item : items) item = reader->ReadItem();
       }) == StepResult::kSkipped)
     return;
+  for (const auto& item : items)
+    if (item.find('\0') != std::string::npos) return;
   std::array<int, 7> codes{};
   for (int i = 0; i < 7; ++i) {
     std::optional<int> code = ColorItem(items[2 + i]);

@@ -81,7 +81,7 @@ HandlerOutcome FileNotFound(Session& s, Place place) {
 
 }  // namespace
 
-HandlerOutcome HandleError(Session& s, int code, Place place) {
+HandlerOutcome HandleError(Session& s, int code, Place place, Fallback fallback) {
   if (code == err::kFileNotFound) return FileNotFound(s, place);
   if (code == err::kInputPastEnd) return HandlerOutcome::kSkip;
 
@@ -97,18 +97,28 @@ HandlerOutcome HandleError(Session& s, int code, Place place) {
   screen.SetCursorVisible(false);
   screen.Locate(9, 30);
   screen.Write(reaction.message);
-  s.console.ReadKey();
-  if (reaction.after == After::kRetry) return HandlerOutcome::kRetry;
+  const bool escaped = s.console.ReadKey() == Key{key::kEsc, 0};
+  const bool retry = reaction.after == After::kRetry;
+  if (retry && !escaped) return HandlerOutcome::kRetry;
+  if (fallback == Fallback::kGiveUp || (fallback == Fallback::kGiveUpOnEsc && retry))
+    return HandlerOutcome::kGiveUp;
   throw Transfer{Destination::kMainMenu};
 }
 
-StepResult Attempt(Session& s, Place place, const std::function<void()>& step) {
+StepResult Attempt(Session& s, Place place, const std::function<void()>& step, Fallback fallback) {
   for (;;) {
     try {
       step();
       return StepResult::kDone;
     } catch (const DeviceError& e) {
-      if (HandleError(s, e.code(), place) == HandlerOutcome::kSkip) return StepResult::kSkipped;
+      switch (HandleError(s, e.code(), place, fallback)) {
+        case HandlerOutcome::kRetry:
+          break;
+        case HandlerOutcome::kSkip:
+          return StepResult::kSkipped;
+        case HandlerOutcome::kGiveUp:
+          return StepResult::kGaveUp;
+      }
     }
   }
 }

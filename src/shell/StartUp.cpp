@@ -115,7 +115,12 @@ Destination StartUp(Session& s) {
   s.files.data_drive = ValidDataDrive(s, settings.drive);
   s.drive_label = s.files.data_drive.empty() ? "" : "Data Drive is ";
   s.files.SetAccountFiles(AccountNumber(settings.account));
-  LoadNames(s);
+  if (!LoadNames(s, Fallback::kGiveUpOnEsc)) {
+    // Esc on a drive that is not ready: start on the current drive instead.
+    s.files.data_drive.clear();
+    s.drive_label.clear();
+    LoadNames(s);
+  }
 
   screen.SetColors(s.colors.normal_fg, s.colors.normal_bg);
   screen.SetBorder(s.colors.border);

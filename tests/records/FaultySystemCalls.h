@@ -1,6 +1,9 @@
 #pragma once
 // The real system calls, except that the next call of a chosen kind fails
-// with a chosen errno.
+// with a chosen errno, or that every change to the directory fails as on a
+// write-protected disk.
+
+#include <fcntl.h>
 
 #include <memory>
 #include <optional>
@@ -14,9 +17,12 @@ enum class Call { kOpen, kClose, kPRead, kPWrite, kFStat, kStat, kRename, kUnlin
 class FaultySystemCalls : public SystemCalls {
  public:
   void FailNext(Call call, int errno_value) { fault_ = {call, errno_value}; }
+  // From now on every open for writing, rename and delete fails with `errno_value`.
+  void FailWrites(int errno_value) { writes_fail_ = errno_value; }
 
   int Open(const std::string& path, int flags, mode_t mode) override {
     if (auto fault = Fault(Call::kOpen)) return *fault;
+    if (writes_fail_ && (flags & O_ACCMODE) != O_RDONLY) return -writes_fail_;
     return real_->Open(path, flags, mode);
   }
   int Close(int fd) override {
@@ -41,10 +47,12 @@ class FaultySystemCalls : public SystemCalls {
   }
   int Rename(const std::string& from, const std::string& to) override {
     if (auto fault = Fault(Call::kRename)) return *fault;
+    if (writes_fail_) return -writes_fail_;
     return real_->Rename(from, to);
   }
   int Unlink(const std::string& path) override {
     if (auto fault = Fault(Call::kUnlink)) return *fault;
+    if (writes_fail_) return -writes_fail_;
     return real_->Unlink(path);
   }
   int ListDirectory(const std::string& path, std::vector<std::string>* names) override {
@@ -66,6 +74,7 @@ class FaultySystemCalls : public SystemCalls {
 
   std::shared_ptr<SystemCalls> real_ = MakeRealSystemCalls();
   std::optional<Pending> fault_;
+  int writes_fail_ = 0;
 };
 
 }  // namespace tw::testing

@@ -61,14 +61,7 @@ void AddName(Session& s, const NameLabels& labels) {
   if (Escaped(s) || files.next_name_record >= kFullTable) return;
 
   const std::string name = s.value(1);
-  if (Attempt(s, place::kAddName, [&] {
-        // A names file never started has no place for names: writing would
-        // go over its first records.
-        if (files.next_name_record < kFirstNameRecord) RaiseError(err::kBadRecordNumber);
-        files.WriteName(files.next_name_record, name);
-      }) == StepResult::kSkipped)
-    return;
-  ++files.next_name_record;
+  if (Attempt(s, place::kAddName, [&] { files.AppendName(name); }) == StepResult::kSkipped) return;
   Attempt(s, place::kAddNameCount, [&] { files.WriteNextNameRecord(); });
 }
 

@@ -8,10 +8,15 @@
 namespace tw {
 
 template <typename... Parts>
-int Refuse(const Parts&... why) {
+int RefuseWith(int status, const Parts&... why) {
   std::cerr << "tallywix: ";
   (std::cerr << ... << why) << "\n";
-  return exit_status::kUsage;
+  return status;
+}
+
+template <typename... Parts>
+int Refuse(const Parts&... why) {
+  return RefuseWith(exit_status::kUsage, why...);
 }
 
 }  // namespace tw

@@ -7,17 +7,22 @@
 #include "Session.h"
 #include "cli/Refuse.h"
 #include "console/TerminalConsole.h"
+#include "records/DirectoryLock.h"
 #include "shell/Menus.h"
 
 namespace tw {
 
 int RunHeadlessProgram(Platform& platform, const std::filesystem::path& home,
                        const HeadlessOptions& options, const std::string& keys) {
-  return RunHeadless(keys, options, std::cout, std::cerr, [&](HeadlessConsole& console) {
-    Session session(console, *platform.printer, platform.clock, platform.program_start,
-                    platform.disk, home.string());
-    RunProgram(session);
-  });
+  try {
+    return RunHeadless(keys, options, std::cout, std::cerr, [&](HeadlessConsole& console) {
+      Session session(console, *platform.printer, platform.clock, platform.program_start,
+                      platform.disk, home.string());
+      RunProgram(session);
+    });
+  } catch (const DirectoryInUse& in_use) {
+    return RefuseWith(exit_status::kInUse, in_use.what());
+  }
 }
 
 int RunInteractive(Platform& platform, const std::filesystem::path& home,
@@ -28,9 +33,14 @@ int RunInteractive(Platform& platform, const std::filesystem::path& home,
   } catch (const std::runtime_error& e) {
     return Refuse(e.what());
   }
-  Session session(*console, *platform.printer, platform.clock, platform.program_start,
-                  platform.disk, home.string());
-  RunProgram(session);
+  try {
+    Session session(*console, *platform.printer, platform.clock, platform.program_start,
+                    platform.disk, home.string());
+    RunProgram(session);
+  } catch (const DirectoryInUse& in_use) {
+    console.reset();  // the terminal back as it was, then the message
+    return RefuseWith(exit_status::kInUse, in_use.what());
+  }
   return exit_status::kEnded;
 }
 

@@ -20,7 +20,9 @@
 #include "cli/Settings.h"
 #include "console/HeadlessRun.h"
 #include "console/KeyNotation.h"
+#include "records/DirectoryLock.h"
 #include "records/Dump.h"
+#include "text/ExitStatus.h"
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
@@ -49,6 +51,14 @@ int main(int argc, char** argv) {
     return tw::Refuse(e.what());
   } catch (const std::invalid_argument& e) {
     return tw::Refuse(e.what());
+  }
+  // One program per data directory; a lock passed from the program this
+  // one replaces is this program's already.
+  platform->disk.locks().AdoptInherited();
+  try {
+    platform->disk.HoldHome();
+  } catch (const tw::DirectoryInUse& in_use) {
+    return tw::RefuseWith(tw::exit_status::kInUse, in_use.what());
   }
   if (chdir(home.path.c_str()) != 0) return tw::Refuse("cannot change into ", home.path);
   // The companion, and this program started again by it, work in the same place.

@@ -113,6 +113,9 @@ bool LoadNamesSteps(Session& s, Fallback fallback) {
 }  // namespace
 
 bool LoadNames(Session& s, Fallback fallback) {
+  // The names come from the drive in force: its directory is this program's
+  // now, and the one in force before is let go.
+  s.files.disk().HoldDrive(s.files.data_drive);
   const LoadedNames before = NamesOf(s);
   if (LoadNamesSteps(s, fallback)) return true;
   PutBack(s, before);

@@ -110,6 +110,8 @@ std::filesystem::path Disk::DirectoryOf(std::string_view name, std::string* file
   if (error == -ENOENT || error == -ENOTDIR || (error == 0 && !S_ISDIR(info.st_mode)))
     RaiseError(err::kDiskNotReady, "disk not ready: " + dir.string());
   if (error < 0) RaiseSystemError(-error, "cannot reach " + dir.string());
+  if (drive_to_hold_ && dir == *drives_.letters[*drive_to_hold_] && locks_.HoldDrive(dir))
+    drive_to_hold_.reset();
 
   std::filesystem::path relative(name);
   *file_name = relative.filename().string();
@@ -193,6 +195,20 @@ void Disk::Rename(std::string_view from, std::string_view to) {
   std::string to_file;
   std::filesystem::path to_dir = DirectoryOf(to, &to_file);
   ReplaceFile(Resolve(from), to_dir, to_file);
+}
+
+void Disk::HoldHome() {
+  locks_.HoldHome(drives_.current);
+}
+
+void Disk::HoldDrive(std::string_view drive) {
+  drive_to_hold_.reset();
+  if (drive.size() < 2 || drive[1] != ':' || !HasDrive(drive[0])) {
+    locks_.HoldDrive(std::nullopt);
+    return;
+  }
+  int index = DriveIndex(drive[0]);
+  if (!locks_.HoldDrive(*drives_.letters[index])) drive_to_hold_ = index;
 }
 
 bool Disk::Exists(std::string_view name) {

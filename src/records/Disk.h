@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "records/DirectoryLock.h"
+
 namespace tw {
 
 // Where the current drive and the letters A: to D: are.
@@ -94,6 +96,15 @@ class Disk {
   // The path a name stands for, whatever the case of the file on disk.
   std::filesystem::path Resolve(std::string_view name);
 
+  // One program per data directory (DirectoryLock.h): the current drive's
+  // directory is held for the whole run, the directory of the drive letter
+  // in force ("" for none, else "A:".."D:") while it is in force. A drive
+  // whose directory is not there yet is held at its first use. Both raise
+  // DirectoryInUse when another program holds the directory.
+  void HoldHome();
+  void HoldDrive(std::string_view drive);
+  DirectoryLocks& locks() { return locks_; }
+
  private:
   // The directory a name's drive stands for and the file name after it.
   std::filesystem::path DirectoryOf(std::string_view name, std::string* file_name);
@@ -104,6 +115,8 @@ class Disk {
 
   Drives drives_;
   std::shared_ptr<SystemCalls> calls_;
+  DirectoryLocks locks_;
+  std::optional<int> drive_to_hold_;  // the index of a letter in force but not yet held
 };
 
 }  // namespace tw

@@ -149,10 +149,11 @@ TEST(WayOut, AReadOnlyDataDirectoryAsAUser) {
   for (const auto& name : dir.Names()) saved[name] = dir.Read(name);
 
   // The start-up's message, then Esc and the reload's message, then the exit.
-  ChildResult run = RunChild(TALLYWIX_BINARY, {.args = {"--keys", "-", dir.path().string()},
-                                               .input = " {Dump}{Esc}{Dump} y{Enter}",
-                                               .env = {},
-                                               .unprivileged = true});
+  ChildRun child;
+  child.args = {"--keys", "-", dir.path().string()};
+  child.input = " {Dump}{Esc}{Dump} y{Enter}";
+  child.unprivileged = true;
+  ChildResult run = RunChild(TALLYWIX_BINARY, child);
   if (!run.ran) GTEST_SKIP() << "cannot run a process without privileges";
   EXPECT_EQ(run.status, 0) << run.out << run.err;
   EXPECT_NE(run.out.find("WRITE PROTECTED DISK"), std::string::npos) << run.out;

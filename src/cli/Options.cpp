@@ -8,6 +8,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: tallywix [--keys FILE] [--attrs] [DIR]\n"
     "       tallywix dump [--record-length N] FILE...\n"
+    "       tallywix backups [DIR]\n"
     "       tallywix --help | --version\n"
     "\n"
     "DIR is the data directory (the current drive); by default $TALLYWIX_HOME,\n"

@@ -1,5 +1,7 @@
 #include "cli/Platform.h"
 
+#include "cli/Home.h"
+
 namespace tw {
 
 Platform::Platform(const Settings& settings, const std::filesystem::path& home,
@@ -7,6 +9,8 @@ Platform::Platform(const Settings& settings, const std::filesystem::path& home,
     : disk(Drives::FromSettings(home, start_dir, settings.drive_dirs)),
       clock(settings.today),
       printer(MakePrinter(settings.printer, start_dir.string(), home.string())),
-      program_start(settings.companion, executable_dir, settings.search_path) {}
+      program_start(settings.companion, executable_dir, settings.search_path) {
+  disk.set_backups_root(BackupsRoot(settings));
+}
 
 }  // namespace tw

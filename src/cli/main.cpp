@@ -1,5 +1,5 @@
-// The command line: interactive on the terminal, headless with --keys, and
-// the dump of data files.
+// The command line: interactive on the terminal, headless with --keys, the
+// dump of data files and the list of backups.
 
 #include <unistd.h>
 
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/BackupsList.h"
 #include "cli/Home.h"
 #include "cli/Options.h"
 #include "cli/Platform.h"
@@ -30,13 +31,16 @@ int main(int argc, char** argv) {
   if (!args.empty() && args[0] == "dump")
     return tw::RunDump({args.begin() + 1, args.end()}, std::cout, std::cerr);
 
+  const tw::Settings settings = tw::ReadSettings();
+  std::error_code ec;
+  const fs::path start_dir = fs::current_path(ec);
+  if (!args.empty() && args[0] == "backups")
+    return tw::RunBackupsList({args.begin() + 1, args.end()}, settings, start_dir, std::cout,
+                              std::cerr);
+
   tw::Options options;
   if (std::optional<int> status = tw::ParseOptions(args, options, std::cout, std::cerr))
     return *status;
-  const tw::Settings settings = tw::ReadSettings();
-
-  std::error_code ec;
-  const fs::path start_dir = fs::current_path(ec);
   tw::HomeResult home = tw::ResolveHome(options.dir, settings, start_dir);
   if (home.path.empty()) return tw::Refuse(home.error);
   // The key file, relative drive and printer paths are taken from where the

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -195,6 +196,25 @@ void Disk::Rename(std::string_view from, std::string_view to) {
   std::string to_file;
   std::filesystem::path to_dir = DirectoryOf(to, &to_file);
   ReplaceFile(Resolve(from), to_dir, to_file);
+}
+
+void Disk::BackUp(std::string_view drive, const std::vector<std::string>& patterns,
+                  BackupReason reason) {
+  std::string unused;
+  std::filesystem::path dir = DirectoryOf(std::string(drive) + "x", &unused);
+  std::vector<std::string> entries;
+  if (int error = calls_->ListDirectory(dir.string(), &entries); error < 0)
+    RaiseSystemError(-error, "cannot read the directory " + dir.string());
+  std::vector<std::string> files;
+  for (const auto& entry : entries) {
+    struct stat info;
+    bool matches = std::any_of(patterns.begin(), patterns.end(),
+                               [&](const std::string& p) { return MatchesPattern(p, entry); });
+    if (matches && calls_->Stat((dir / entry).string(), &info) == 0 && S_ISREG(info.st_mode))
+      files.push_back(entry);
+  }
+  // Nothing there to erase or replace: nothing to keep.
+  if (!files.empty()) backups().Make(dir, files, reason);
 }
 
 void Disk::HoldHome() {

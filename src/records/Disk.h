@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "records/Backups.h"
 #include "records/DirectoryLock.h"
 
 namespace tw {
@@ -101,6 +102,17 @@ class Disk {
   // in force ("" for none, else "A:".."D:") while it is in force. A drive
   // whose directory is not there yet is held at its first use. Both raise
   // DirectoryInUse when another program holds the directory.
+  // Copies the files of drive `drive` ("" or "A:".."D:") that match any of
+  // `patterns` ("*.dat", "check1.dat"; any case) into a new backup before a
+  // utility erases or replaces them (Backups.h); no backup when none
+  // matches. Raises the error code of a failing step; the drive is only read.
+  void BackUp(std::string_view drive, const std::vector<std::string>& patterns,
+              BackupReason reason);
+  // Where the backups of the data directories go; "" (the start) for
+  // nowhere, and every backup fails.
+  void set_backups_root(std::filesystem::path root) { backups_root_ = std::move(root); }
+  Backups backups() const { return Backups(backups_root_, calls_); }
+
   void HoldHome();
   void HoldDrive(std::string_view drive);
   DirectoryLocks& locks() { return locks_; }
@@ -115,6 +127,7 @@ class Disk {
 
   Drives drives_;
   std::shared_ptr<SystemCalls> calls_;
+  std::filesystem::path backups_root_;
   DirectoryLocks locks_;
   std::optional<int> drive_to_hold_;  // the index of a letter in force but not yet held
 };

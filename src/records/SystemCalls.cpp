@@ -57,6 +57,16 @@ class RealSystemCalls : public SystemCalls {
     ::closedir(dir);
     return error ? -error : 0;
   }
+  int MakeDirectory(const std::string& path, mode_t mode) override {
+    return Checked(::mkdir(path.c_str(), mode));
+  }
+  int RemoveDirectory(const std::string& path) override { return Checked(::rmdir(path.c_str())); }
+  int FSync(int fd) override {
+    int result;
+    do result = ::fsync(fd);
+    while (result < 0 && errno == EINTR);
+    return Checked(result);
+  }
 };
 
 }  // namespace

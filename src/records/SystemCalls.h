@@ -26,6 +26,9 @@ class SystemCalls {
   virtual int Unlink(const std::string& path) = 0;
   // The names in a directory, without "." and "..".
   virtual int ListDirectory(const std::string& path, std::vector<std::string>* names) = 0;
+  virtual int MakeDirectory(const std::string& path, mode_t mode) = 0;
+  virtual int RemoveDirectory(const std::string& path) = 0;
+  virtual int FSync(int fd) = 0;
 };
 
 // The real system calls (EINTR is retried where a call can be interrupted).

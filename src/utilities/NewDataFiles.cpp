@@ -1,12 +1,15 @@
 // Erases the data set on the data drive and starts a new one: for each of
 // the ten accounts an empty check file and an empty group file, the
 // unpaid-bills file, and the investment files, each holding only its
-// header. Nothing of this can be undone; the question is the only guard.
+// header. What is erased is copied to a backup first; a backup that cannot
+// be made stops the utility before anything is erased.
 
 #include "kit/Editing.h"
 #include "kit/ErrorHandler.h"
 #include "kit/Frame.h"
+#include "records/DataSet.h"
 #include "records/NewFiles.h"
+#include "utilities/BackupStep.h"
 #include "utilities/Utilities.h"
 
 namespace tw {
@@ -17,6 +20,7 @@ inline constexpr Place kDeleteSettingsFiles{6322};
 inline constexpr Place kStartAccountFiles{6323};
 inline constexpr Place kStartInvestFiles{6324};
 inline constexpr Place kStartUnpaidFile{6325};
+inline constexpr Place kBackUp{6326};
 }  // namespace place
 
 namespace {
@@ -37,6 +41,9 @@ bool ConfirmedErase(Session& s) {
 Destination StartNewDataFiles(Session& s) {
   if (!ConfirmedErase(s)) return Destination::kUtilitiesMenu;
 
+  if (!BackUpBeforeReplace(s, place::kBackUp, {kDataFilesPattern, kSettingsFilesPattern},
+                           BackupReason::kNewDataFiles))
+    return Destination::kUtilitiesMenu;
   DataFiles& files = s.files;
   Attempt(s, place::kDeleteDataFiles, [&] { DeleteDataFiles(files); });
   Attempt(s, place::kDeleteSettingsFiles, [&] { DeleteSettingsFiles(files); });

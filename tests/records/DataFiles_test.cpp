@@ -297,7 +297,9 @@ TEST(DataFilesDamage, ANameGoesOnlyWhereTheFileReaches) {
     files.OpenAccountFiles();
     int error = ErrorOf([&] { files.AppendName("Food"); });
     EXPECT_EQ(error, c.saved ? 0 : err::kBadRecordNumber) << c.next_name_record << "/" << c.records;
-    if (!c.saved) EXPECT_EQ(dir.Read("GROUP1.dat"), bytes) << c.next_name_record;
+    if (!c.saved) {
+      EXPECT_EQ(dir.Read("GROUP1.dat"), bytes) << c.next_name_record;
+    }
     EXPECT_EQ(files.next_name_record, c.saved ? c.next_name_record + 1 : c.next_name_record);
   }
 }

@@ -5,23 +5,43 @@
 
 #include <fcntl.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <optional>
 
 #include "records/SystemCalls.h"
 
 namespace tw::testing {
 
-enum class Call { kOpen, kClose, kPRead, kPWrite, kFStat, kStat, kRename, kUnlink, kList };
+enum class Call {
+  kOpen,
+  kClose,
+  kPRead,
+  kPWrite,
+  kFStat,
+  kStat,
+  kRename,
+  kUnlink,
+  kList,
+  kMkdir,
+  kRmdir,
+  kFSync
+};
 
 class FaultySystemCalls : public SystemCalls {
  public:
   void FailNext(Call call, int errno_value) { fault_ = {call, errno_value}; }
   // From now on every open for writing, rename and delete fails with `errno_value`.
   void FailWrites(int errno_value) { writes_fail_ = errno_value; }
+  // Run before each open and rename goes to the system (another user's
+  // doings at that moment, or a record of what the disk asked for).
+  std::function<void(const std::string& path)> before_open;
+  std::function<void(const std::string& from, const std::string& to)> before_rename;
 
   int Open(const std::string& path, int flags, mode_t mode) override {
     if (auto fault = Fault(Call::kOpen)) return *fault;
+    if (before_open) before_open(path);
     if (writes_fail_ && (flags & O_ACCMODE) != O_RDONLY) return -writes_fail_;
     return real_->Open(path, flags, mode);
   }
@@ -47,6 +67,7 @@ class FaultySystemCalls : public SystemCalls {
   }
   int Rename(const std::string& from, const std::string& to) override {
     if (auto fault = Fault(Call::kRename)) return *fault;
+    if (before_rename) before_rename(from, to);
     if (writes_fail_) return -writes_fail_;
     return real_->Rename(from, to);
   }
@@ -58,6 +79,18 @@ class FaultySystemCalls : public SystemCalls {
   int ListDirectory(const std::string& path, std::vector<std::string>* names) override {
     if (auto fault = Fault(Call::kList)) return *fault;
     return real_->ListDirectory(path, names);
+  }
+  int MakeDirectory(const std::string& path, mode_t mode) override {
+    if (auto fault = Fault(Call::kMkdir)) return *fault;
+    return real_->MakeDirectory(path, mode);
+  }
+  int RemoveDirectory(const std::string& path) override {
+    if (auto fault = Fault(Call::kRmdir)) return *fault;
+    return real_->RemoveDirectory(path);
+  }
+  int FSync(int fd) override {
+    if (auto fault = Fault(Call::kFSync)) return *fault;
+    return real_->FSync(fd);
   }
 
  private:

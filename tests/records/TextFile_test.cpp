@@ -7,6 +7,7 @@
 
 #include "records/Disk.h"
 #include "records/ErrorOf.h"
+#include "records/FaultySystemCalls.h"
 #include "records/FileNames.h"
 #include "records/SystemCalls.h"
 #include "support/TempDir.h"
@@ -147,49 +148,20 @@ TEST(TextFiles, AReaderTakesOnlyWhatItsItemsNeed) {
   EXPECT_EQ(ErrorOf([&] { reader->ReadLine(); }), err::kInputPastEnd);
 }
 
-// The real calls, except that the first work file the disk tries to create
-// has a link planted at its name just before, as another user could.
-class PlantingSystemCalls : public SystemCalls {
- public:
-  explicit PlantingSystemCalls(std::filesystem::path target) : target_(std::move(target)) {}
-  int Open(const std::string& path, int flags, mode_t mode) override {
-    if (!planted && path.ends_with(".tmp")) {
-      std::filesystem::create_symlink(target_, path);
-      planted = true;
-    }
-    return real_->Open(path, flags, mode);
-  }
-  int Close(int fd) override { return real_->Close(fd); }
-  ssize_t PRead(int fd, void* b, std::size_t n, off_t o) override {
-    return real_->PRead(fd, b, n, o);
-  }
-  ssize_t PWrite(int fd, const void* b, std::size_t n, off_t o) override {
-    return real_->PWrite(fd, b, n, o);
-  }
-  int FStat(int fd, struct stat* info) override { return real_->FStat(fd, info); }
-  int Stat(const std::string& path, struct stat* info) override { return real_->Stat(path, info); }
-  int Rename(const std::string& from, const std::string& to) override {
-    return real_->Rename(from, to);
-  }
-  int Unlink(const std::string& path) override { return real_->Unlink(path); }
-  int ListDirectory(const std::string& path, std::vector<std::string>* names) override {
-    return real_->ListDirectory(path, names);
-  }
-  bool planted = false;
-
- private:
-  std::filesystem::path target_;
-  std::shared_ptr<SystemCalls> real_ = MakeRealSystemCalls();
-};
-
 TEST(TextFiles, ARewriteNeverWritesThroughALink) {
   testing::TempDir dir, outside;
   outside.Write("precious", "keep me\n");
-  // A link planted at the work file's name as it is created.
-  auto calls = std::make_shared<PlantingSystemCalls>(outside / "precious");
+  // A link planted at the work file's name just as it is created.
+  auto calls = std::make_shared<testing::FaultySystemCalls>();
+  bool planted = false;
+  calls->before_open = [&](const std::string& path) {
+    if (planted || !path.ends_with(".tmp")) return;
+    std::filesystem::create_symlink(outside / "precious", path);
+    planted = true;
+  };
   Disk disk(Drives{dir.path(), {}}, calls);
   disk.WriteText("account.tw", {"Checking"});
-  EXPECT_TRUE(calls->planted);
+  EXPECT_TRUE(planted);
   EXPECT_EQ(outside.Read("precious"), "keep me\n");
   EXPECT_EQ(dir.Read("account.tw"), "Checking\r\n");
 
@@ -207,21 +179,16 @@ TEST(TextFiles, AWorkFileMatchesNoPatternOfTheDataSet) {
   // The work file left by a write that stopped half-way must not be taken
   // for a data or settings file by the patterns that erase them.
   testing::TempDir dir;
-  struct Recording : PlantingSystemCalls {
-    using PlantingSystemCalls::PlantingSystemCalls;
-    int Rename(const std::string& from, const std::string& to) override {
-      renamed_from = std::filesystem::path(from).filename().string();
-      return PlantingSystemCalls::Rename(from, to);
-    }
-    std::string renamed_from;
+  auto calls = std::make_shared<testing::FaultySystemCalls>();
+  std::string renamed_from;
+  calls->before_rename = [&](const std::string& from, const std::string&) {
+    renamed_from = std::filesystem::path(from).filename().string();
   };
-  auto calls = std::make_shared<Recording>(dir / "unused");
-  calls->planted = true;  // plant nothing
   Disk disk(Drives{dir.path(), {}}, calls);
   disk.WriteText("account.tw", {"x"});
-  ASSERT_FALSE(calls->renamed_from.empty());
-  EXPECT_FALSE(MatchesPattern("*.tw", calls->renamed_from)) << calls->renamed_from;
-  EXPECT_FALSE(MatchesPattern("*.dat", calls->renamed_from)) << calls->renamed_from;
+  ASSERT_FALSE(renamed_from.empty());
+  EXPECT_FALSE(MatchesPattern("*.tw", renamed_from)) << renamed_from;
+  EXPECT_FALSE(MatchesPattern("*.dat", renamed_from)) << renamed_from;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "forms/NameList.h"
 #include "kit/Editing.h"
 #include "kit/ErrorHandler.h"
+#include "kit/FoundEntry.h"
 #include "kit/Frame.h"
 #include "kit/SlotValues.h"
 #include "text/TextValues.h"
@@ -42,10 +43,7 @@ enum ChangeField {
 constexpr std::string_view kCheckFileTypes = "CWPDIZ";
 
 void ShowTypeList(Session& s) {
-  TextScreen& screen = s.screen();
-  screen.SetCursorVisible(false);
-  for (int row = 14; row <= 23; ++row) WriteAt(s, row, 2, std::string(77, ' '));
-  WriteAt(s, 14, 32, "TRANSACTION TYPES");
+  StartTypeList(s);
   WriteAt(s, 15, 31, "[C] CHECK");
   WriteAt(s, 16, 31, "[D] DEPOSIT");
   WriteAt(s, 17, 31, "[I] INTEREST");

@@ -5,8 +5,8 @@
 #include "kit/Editing.h"
 #include "kit/FindSearch.h"
 #include "kit/Frame.h"
+#include "kit/HiddenScreen.h"
 #include "kit/SlotValues.h"
-#include "shell/HiddenScreen.h"
 #include "text/TextValues.h"
 
 namespace tw {
@@ -29,11 +29,11 @@ void PrintFindForm(Session& s) {
   WriteAt(s, 7, 20, "(C)heck       (W)ithdrawal    Cash (P)urchase");
   WriteAt(s, 8, 20, "(D)eposit     (I)nterest      (U)npaid Bill");
   WriteAt(s, 9, 20, "[ ] Enter Transaction Type");
-  WriteAt(s, 12, 20, "HOW DO YOU WANT TO IDENTIFY THE TRANSACTION?");
+  ShowIdentifyQuestion(s);
   WriteAt(s, 14, 24, "By Record Number               [    ]");
   WriteAt(s, 15, 24, "By Check Number                [    ]");
   WriteAt(s, 16, 24, "By Date                        MM/DD/YY");
-  WriteAt(s, 17, 24, "By Dollar Amount             $ [         ]");
+  ShowAmountLine(s, 17);
 }
 
 // Edits the find form until it names a type to search for (true) or the
@@ -64,21 +64,10 @@ SearchCriteria ReadCriteria(Session& s) {
 
 // The search by the other slots; 0 when nothing matches or nothing was asked.
 int SearchByCriteria(Session& s, FindCaller caller) {
-  const std::string& first = s.value(kEntryNumber);
-  s.find.search_backwards = CapitalOf(first) == "B";
-  if (caller == FindCaller::kChange && first[0] == kEscMarkChar) HiddenScreen(s);
-
+  ReadSearchDirection(s, s.value(kEntryNumber), caller);
   SearchCriteria criteria = ReadCriteria(s);
   if (!criteria.AnyGiven()) return 0;
-
-  DrawFrame(s);
-  s.screen().SetCursorVisible(false);
-  WriteAt(s, 9, 37, "LOOKING");
-  ScanOrder order = ScanRange(s.find.search_backwards, s.files.header.next_record);
-  int found = 0;
-  Attempt(s, place::kFindScan,
-          [&] { found = ScanForEntry(s.files, s.find.type_filter, criteria, order); });
-  return found;
+  return LookForEntry(s, criteria, place::kFindScan);
 }
 
 }  // namespace

@@ -5,17 +5,9 @@
 
 #include "Session.h"
 #include "kit/ErrorHandler.h"
+#include "kit/FindSearch.h"
 
 namespace tw {
-
-enum class FindOutcome {
-  kFound,     // shown in the change form, in CurrentEntry and s.find.found_record
-  kEscaped,   // Esc on the find form
-  kNotFound,  // "RECORD NOT FOUND" has been shown
-};
-
-// Who asks: only the change program's find may open the hidden screen.
-enum class FindCaller { kChange, kDelete };
 
 // Runs the find form below the caller's title (s.find.caller_title). When
 // found, the entry's file is open in slot 2 and the group range is set. The

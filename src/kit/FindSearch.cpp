@@ -3,9 +3,19 @@
 #include <cmath>
 
 #include "kit/Frame.h"
+#include "kit/HiddenScreen.h"
 #include "text/DateKey.h"
+#include "text/TextValues.h"
 
 namespace tw {
+
+void ShowIdentifyQuestion(Session& s) {
+  WriteAt(s, 12, 20, "HOW DO YOU WANT TO IDENTIFY THE TRANSACTION?");
+}
+
+void ShowAmountLine(Session& s, int row) {
+  WriteAt(s, row, 24, "By Dollar Amount             $ [         ]");
+}
 
 void ShowSearchHint(Session& s) {
   WriteAt(s, 21, 20, "For non-record number searches,");
@@ -35,6 +45,21 @@ int ScanForEntry(DataFiles& files, char type, const SearchCriteria& criteria, Sc
     if (MatchesCriteria(files.current_entry, criteria)) return record;
   }
   return 0;
+}
+
+void ReadSearchDirection(Session& s, const std::string& entry_number_slot, FindCaller caller) {
+  s.find.search_backwards = CapitalOf(entry_number_slot) == "B";
+  if (caller == FindCaller::kChange && entry_number_slot.starts_with(kEscMarkChar)) HiddenScreen(s);
+}
+
+int LookForEntry(Session& s, const SearchCriteria& criteria, Place place) {
+  DrawFrame(s);
+  s.screen().SetCursorVisible(false);
+  WriteAt(s, 9, 37, "LOOKING");
+  const ScanOrder order = ScanRange(s.find.search_backwards, s.files.header.next_record);
+  int found = 0;
+  Attempt(s, place, [&] { found = ScanForEntry(s.files, s.find.type_filter, criteria, order); });
+  return found;
 }
 
 void ShowNotFound(Session& s) {

@@ -35,7 +35,7 @@ struct MenuTable {
   // (the main menu reloads the names here). False when it took the menu off
   // the screen (an error message): a choice the table does not hold then
   // shows the menu afresh instead of "DATA ERROR".
-  std::function<bool(Session&)> before_choice;
+  std::function<bool(Session&)> before_choice = nullptr;
 };
 
 // A choice that only leads somewhere.

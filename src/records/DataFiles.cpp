@@ -83,6 +83,13 @@ void DataFiles::WriteEntry(int record) {
   WriteSlot2(record, EncodeEntry(current_entry));
 }
 
+void DataFiles::MarkEntryDeleted(int record) {
+  EntryBytes bytes;
+  ReadSlot2(record, bytes);
+  bytes[entry_field::kType] = static_cast<std::uint8_t>(kDeletedType);
+  WriteSlot2(record, bytes);
+}
+
 void DataFiles::AppendEntry() {
   // A file that was never initialised reads NextRecord 0, and record 1 is
   // the header: below 2 there is no record an entry may take.

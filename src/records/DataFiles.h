@@ -42,6 +42,9 @@ class DataFiles {
   // Slot 2.
   void ReadEntry(int record);
   void WriteEntry(int record);
+  // Marks entry `record` deleted: its type byte becomes "Z" and every other
+  // byte stays as stored. CurrentEntry is left as it was.
+  void MarkEntryDeleted(int record);
   // Writes CurrentEntry as record NextRecord and counts it. A NextRecord
   // below 2 or past the end of the file is a bad record number (63), a full
   // file the overflow error (6); either way nothing is written.

@@ -20,6 +20,9 @@ inline constexpr int kHeaderRecord = 1;
 inline constexpr int kFirstEntryRecord = 2;
 inline constexpr int kFirstNameRecord = 3;
 
+// The type of a deleted entry, in checking and investment files alike.
+inline constexpr char kDeletedType = 'Z';
+
 // Byte offsets of the entry record's fields.
 namespace entry_field {
 inline constexpr int kType = 0, kMonth = 1, kDay = 3, kYear = 5, kTax = 7, kVerified = 8,

@@ -1,4 +1,5 @@
 #include "checking/CheckingMenu.h"
+#include "invest/InvestMenu.h"
 #include "kit/ErrorHandler.h"
 #include "shell/Menus.h"
 #include "shell/StartUp.h"
@@ -24,8 +25,9 @@ Destination Run(Session& s, Destination to) {
       return ConfirmExit(s);
     case Destination::kCheckingMenu:
       return CheckingMenu(s);
-    case Destination::kReportsMenu:
     case Destination::kInvestMenu:
+      return InvestMenu(s);
+    case Destination::kReportsMenu:
       return Destination::kMainMenu;
     case Destination::kUtilitiesMenu:
       return UtilitiesMenu(s);

@@ -14,6 +14,7 @@ Destination MainMenu(Session& s) {
                 "6. Program Exit"},
       .choices = {{kEscMark, GoTo(Destination::kExit)},
                   {"1", GoTo(Destination::kCheckingMenu)},
+                  {"2", GoTo(Destination::kInvestMenu)},
                   {"3", GoTo(Destination::kUtilitiesMenu)},
                   {"4", HandOverToCompanion},
                   {"5", ChangeDataDrive},

@@ -17,7 +17,7 @@ void WriteText(const std::filesystem::path& file, const std::string& text) {
 // Data files, ten account names, and no banner.
 void Prepare(Scenario& sc) {
   StartDataFiles(sc.dir.path());
-  WriteText(sc.File("CHAIN.tw"), "\r\n");
+  SkipBanner(sc);
   std::string names;
   for (int k = 1; k <= 10; ++k) names += "Account " + std::to_string(k) + "\r\n";
   WriteText(sc.File("account.tw"), names);

@@ -4,13 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/FindKeys.h"
+#include "support/Notices.h"
 #include "support/Scenario.h"
 
 namespace tw::test {
 namespace {
-
-const std::string kDataError =
-    "\xB0\xB0\xB1\xB1\xB2\xB2\xDB\xDB DATA ERROR \xDB\xDB\xB2\xB2\xB1\xB1\xB0\xB0";
 
 // A check (entry 1), a deposit (entry 2) and a deleted check (entry 3);
 // balance 460 = 500 - 40.
@@ -34,7 +33,8 @@ TEST(ChangeEntries, DepositBecomesCheckAfterRefusedAttempts) {
   Scenario sc;
   AddRegister(sc);
   // Check number 0 and then group 0 are refused before the change is taken.
-  sc.Type("3{Enter}D2{Enter}C{Enter} 103{Enter} 1{Enter}");
+  sc.Type("3{Enter}" + FindKeys{.type = "D", .record = "2"}.Keys() +
+          "C{Enter} 103{Enter} 1{Enter}");
   sc.Run(Destination::kCheckingMenu);
 
   EntryRecord entry = sc.Entry("check1.dat", 2);
@@ -71,7 +71,7 @@ TEST(ChangeEntries, RefusalsReEditTheFailingSlot) {
   for (const Case& c : cases) {
     Scenario sc;
     AddRegister(sc);
-    sc.Type(std::string("3{Enter}C2{Enter}") + c.keys);
+    sc.Type("3{Enter}" + FindKeys{.record = "2"}.Keys() + c.keys);
     sc.Run(Destination::kCheckingMenu);
     EXPECT_EQ(sc.Text(25, 29, 28), kDataError) << c.name;
     EXPECT_EQ(sc.s.screen().cursor_row(), c.row) << c.name;
@@ -84,7 +84,8 @@ TEST(ChangeEntries, RefusalsReEditTheFailingSlot) {
 TEST(ChangeEntries, GroupZeroOfACheckShowsTheGroups) {
   Scenario sc;
   AddRegister(sc);
-  sc.Type("3{Enter}C1{Enter}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab} 0{Enter}");
+  sc.Type("3{Enter}" + FindKeys{.record = "1"}.Keys() +
+          "{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab} 0{Enter}");
   sc.Run(Destination::kCheckingMenu);
   EXPECT_EQ(sc.Text(25, 29, 28), kDataError);
   EXPECT_EQ(sc.Text(14, 29, 15), "PURCHASE GROUPS");
@@ -108,7 +109,7 @@ TEST(ChangeEntries, BalanceMovesByTheNewEffectLessTheOld) {
   for (const Case& c : cases) {
     Scenario sc;
     AddRegister(sc);
-    sc.Type(std::string("3{Enter}C{Tab}101{Enter}") + c.keys);
+    sc.Type("3{Enter}" + FindKeys{.check = "101"}.Keys() + c.keys);
     sc.Run(Destination::kCheckingMenu);
     EXPECT_DOUBLE_EQ(sc.Header("check1.dat").balance, c.balance) << c.name;
     EXPECT_EQ(sc.Entry("check1.dat", 1).type, c.type) << c.name;
@@ -118,7 +119,7 @@ TEST(ChangeEntries, BalanceMovesByTheNewEffectLessTheOld) {
 TEST(ChangeEntries, UntouchedCheckNumberSurvivesAChangeOfPayee) {
   Scenario sc;
   AddRegister(sc);
-  sc.Type("3{Enter}C{Tab}101{Enter}{Tab}{Tab}{Tab}{Tab}{Tab}Baker {Enter}");
+  sc.Type("3{Enter}" + FindKeys{.check = "101"}.Keys() + "{Tab}{Tab}{Tab}{Tab}{Tab}Baker {Enter}");
   sc.Run(Destination::kCheckingMenu);
   EntryRecord entry = sc.Entry("check1.dat", 1);
   EXPECT_EQ(entry.check_number, 101);
@@ -133,7 +134,7 @@ TEST(ChangeEntries, UntouchedCheckNumberSurvivesAChangeOfPayee) {
 TEST(ChangeEntries, CashPurchaseGetsCheckNumberZeroAndIsVerified) {
   Scenario sc;
   AddRegister(sc);
-  sc.Type("3{Enter}C{Tab}101{Enter}P{Enter}");
+  sc.Type("3{Enter}" + FindKeys{.check = "101"}.Keys() + "P{Enter}");
   sc.Run(Destination::kCheckingMenu);
   EntryRecord entry = sc.Entry("check1.dat", 1);
   EXPECT_EQ(entry.check_number, 0);
@@ -153,7 +154,7 @@ TEST(ChangeEntries, FlagsFollowTheType) {
   for (const Case& c : cases) {
     Scenario sc;
     AddRegister(sc);
-    sc.Type(std::string("3{Enter}C1{Enter}") + c.keys);
+    sc.Type("3{Enter}" + FindKeys{.record = "1"}.Keys() + c.keys);
     sc.Run(Destination::kCheckingMenu);
     EntryRecord entry = sc.Entry("check1.dat", 1);
     EXPECT_EQ(entry.tax_flag, c.tax) << c.keys;
@@ -164,7 +165,7 @@ TEST(ChangeEntries, FlagsFollowTheType) {
 TEST(ChangeEntries, DeletedEntryChangedBackToACheck) {
   Scenario sc;
   AddRegister(sc);
-  sc.Type("3{Enter}C3{Enter}C{Enter}");
+  sc.Type("3{Enter}" + FindKeys{.record = "3"}.Keys() + "C{Enter}");
   sc.Run(Destination::kCheckingMenu);
   EXPECT_EQ(sc.Entry("check1.dat", 3).type, 'C');
   EXPECT_DOUBLE_EQ(sc.Header("check1.dat").balance, 430);
@@ -173,8 +174,9 @@ TEST(ChangeEntries, DeletedEntryChangedBackToACheck) {
 TEST(ChangeEntries, DeleteAndUndeleteThroughTheChangeForm) {
   Scenario sc;
   AddRegister(sc);
-  sc.Type("3{Enter}C{Tab}101{Enter}Z{Enter}");  // deleted: found only by number now
-  sc.Type("C1{Enter}C{Enter}");
+  // Deleted: found only by its number now.
+  sc.Type("3{Enter}" + FindKeys{.check = "101"}.Keys() + "Z{Enter}");
+  sc.Type(FindKeys{.record = "1"}.Keys() + "C{Enter}");
   sc.Run(Destination::kCheckingMenu);
   EXPECT_EQ(sc.Entry("check1.dat", 1).type, 'C');
   EXPECT_DOUBLE_EQ(sc.Header("check1.dat").balance, 460);
@@ -184,7 +186,7 @@ TEST(ChangeEntries, BlankTypeOrPgDnShowsTheTypeList) {
   for (const char* keys : {" {Enter}", "{PgDn}"}) {
     Scenario sc;
     AddRegister(sc);
-    sc.Type(std::string("3{Enter}C1{Enter}") + keys);
+    sc.Type("3{Enter}" + FindKeys{.record = "1"}.Keys() + keys);
     sc.Run(Destination::kCheckingMenu);
     EXPECT_EQ(sc.Text(14, 32, 17), "TRANSACTION TYPES") << keys;
     EXPECT_EQ(sc.Text(15, 31, 9), "[C] CHECK") << keys;
@@ -201,7 +203,7 @@ TEST(ChangeEntries, EscOnTheChangeFormStartsOverWithoutSaving) {
   Scenario sc;
   AddRegister(sc);
   std::vector<std::uint8_t> before = sc.Bytes("check1.dat");
-  sc.Type("3{Enter}C1{Enter}D{Tab}{Tab}{Tab}{Tab}    99.00{Esc}");
+  sc.Type("3{Enter}" + FindKeys{.record = "1"}.Keys() + "D{Tab}{Tab}{Tab}{Tab}    99.00{Esc}");
   sc.Run(Destination::kCheckingMenu);
   EXPECT_EQ(sc.Bytes("check1.dat"), before);
   EXPECT_EQ(sc.Text(9, 20, 26), "[ ] Enter Transaction Type");
@@ -229,7 +231,7 @@ TEST(ChangeEntries, BillsRefuseOtherTypesAndAccountsOutsideOneToTen) {
     Scenario sc;
     AddBills(sc);
     std::vector<std::uint8_t> before = sc.Bytes("unpaid.dat");
-    sc.Type(std::string("3{Enter}U1{Enter}") + c.keys);
+    sc.Type("3{Enter}" + FindKeys{.type = "U", .record = "1"}.Keys() + c.keys);
     sc.Run(Destination::kCheckingMenu);
     EXPECT_EQ(sc.Text(25, 29, 28), kDataError) << c.name;
     EXPECT_EQ(sc.s.screen().cursor_row(), c.row) << c.name;
@@ -244,7 +246,8 @@ TEST(ChangeEntries, ChangedBillGoesBackToItsRecordAndTheCheckFileReturns) {
   AddBills(sc);
   std::vector<std::uint8_t> check_file = sc.Bytes("check1.dat");
   // Account 7, monthly.
-  sc.Type("3{Enter}U2{Enter}U{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}m 7{Enter}");
+  sc.Type("3{Enter}" + FindKeys{.type = "U", .record = "2"}.Keys() +
+          "U{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}m 7{Enter}");
   sc.Run(Destination::kCheckingMenu);
   EntryRecord bill = sc.Entry("unpaid.dat", 2);
   EXPECT_EQ(bill.type, 'U');
@@ -263,37 +266,40 @@ TEST(ChangeEntries, ChangedBillGoesBackToItsRecordAndTheCheckFileReturns) {
 
 TEST(DeleteEntries, AsksThenMarksTheEntryDeletedAndTakesOutItsEffect) {
   struct Case {
-    const char* keys;
+    FindKeys find;
+    const char* answer;
     int entry;
     char type;
     double balance;
   } cases[] = {
-      {"C1{Enter}y{Enter}", 1, 'Z', 500},  // a check is added back
-      {"D2{Enter}Y{Enter}", 2, 'Z', 360},  // a deposit is taken off
-      {"C3{Enter}y{Enter}", 3, 'Z', 460},  // already deleted: no effect
-      {"C1{Enter}n{Enter}", 1, 'C', 460}, {"C1{Enter}{Esc}", 1, 'C', 460},
+      {{.record = "1"}, "y{Enter}", 1, 'Z', 500},               // a check is added back
+      {{.type = "D", .record = "2"}, "Y{Enter}", 2, 'Z', 360},  // a deposit is taken off
+      {{.record = "3"}, "y{Enter}", 3, 'Z', 460},               // already deleted: no effect
+      {{.record = "1"}, "n{Enter}", 1, 'C', 460},
+      {{.record = "1"}, "{Esc}", 1, 'C', 460},
   };
   for (const Case& c : cases) {
     Scenario sc;
     AddRegister(sc);
     EntryRecord before = sc.Entry("check1.dat", c.entry);
-    sc.Type(std::string("4{Enter}") + c.keys);
+    const std::string keys = "4{Enter}" + c.find.Keys() + c.answer;
+    sc.Type(keys);
     sc.Run(Destination::kCheckingMenu);
     EntryRecord after = sc.Entry("check1.dat", c.entry);
-    EXPECT_EQ(after.type, c.type) << c.keys;
-    EXPECT_EQ(after.amount, before.amount) << c.keys;
-    EXPECT_EQ(after.remarks, before.remarks) << c.keys;
-    EXPECT_EQ(after.tax_flag, before.tax_flag) << c.keys;
-    EXPECT_DOUBLE_EQ(sc.Header("check1.dat").balance, c.balance) << c.keys;
+    EXPECT_EQ(after.type, c.type) << keys;
+    EXPECT_EQ(after.amount, before.amount) << keys;
+    EXPECT_EQ(after.remarks, before.remarks) << keys;
+    EXPECT_EQ(after.tax_flag, before.tax_flag) << keys;
+    EXPECT_DOUBLE_EQ(sc.Header("check1.dat").balance, c.balance) << keys;
     // Started over on a fresh find form.
-    EXPECT_EQ(sc.Text(9, 20, 26), "[ ] Enter Transaction Type") << c.keys;
+    EXPECT_EQ(sc.Text(9, 20, 26), "[ ] Enter Transaction Type") << keys;
   }
 }
 
 TEST(DeleteEntries, AsksUnderTheHighlightedTitle) {
   Scenario sc;
   AddRegister(sc);
-  sc.Type("4{Enter}C1{Enter}");
+  sc.Type("4{Enter}" + FindKeys{.record = "1"}.Keys());
   sc.Run(Destination::kCheckingMenu);
   EXPECT_EQ(sc.Text(4, 20, 45), " CHECKING ACCOUNT TRANSACTION DELETE PROGRAM ");
   EXPECT_EQ(sc.At(4, 20).fg, 0);
@@ -306,7 +312,7 @@ TEST(DeleteEntries, AsksUnderTheHighlightedTitle) {
 TEST(DeleteEntries, DeletedBillKeepsItsDueDate) {
   Scenario sc;
   AddBills(sc);
-  sc.Type("4{Enter}U1{Enter}y{Enter}");
+  sc.Type("4{Enter}" + FindKeys{.type = "U", .record = "1"}.Keys() + "y{Enter}");
   sc.Run(Destination::kCheckingMenu);
   EntryRecord bill = sc.Entry("unpaid.dat", 1);
   EXPECT_EQ(bill.type, 'Z');

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Notices.h"
 #include "support/Scenario.h"
 
 namespace tw::test {
@@ -47,9 +48,6 @@ struct ShortForm {
 inline std::string Type(const std::string& letter) {
   return letter + "{Enter}";
 }
-
-inline const std::string kDataError =
-    "\xB0\xB0\xB1\xB1\xB2\xB2\xDB\xDB DATA ERROR \xDB\xDB\xB2\xB2\xB1\xB1\xB0\xB0";
 
 // A started data set whose account 1 has purchase groups; the scenario then
 // runs from the checking menu and picks the entry program.

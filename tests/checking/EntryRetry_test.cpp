@@ -3,30 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-
 #include "checking/EntryKeys.h"
-#include "records/FaultySystemCalls.h"
+#include "support/FaultySystemCalls.h"
+#include "support/FailingWriteAt.h"
 
 namespace tw::test {
 namespace {
-
-// Real system calls, except that the first write at one byte offset fails.
-class FailingWriteAt : public tw::testing::FaultySystemCalls {
- public:
-  explicit FailingWriteAt(off_t offset) : offset_(offset) {}
-  ssize_t PWrite(int fd, const void* bytes, std::size_t count, off_t offset) override {
-    if (offset == offset_ && !failed_) {
-      failed_ = true;
-      return -ENXIO;
-    }
-    return FaultySystemCalls::PWrite(fd, bytes, count, offset);
-  }
-
- private:
-  off_t offset_;
-  bool failed_ = false;
-};
 
 TEST(EntryRetry, AFailedWriteIsRetriedAndCountsOnce) {
   struct Case {

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "checking/EntryKeys.h"
 
 namespace tw::test {
@@ -216,7 +214,7 @@ TEST(EntrySave, ThreeEntriesFillRecordsTwoToFour) {
 TEST(EntrySave, FilesNeverStartedRefuseTheSave) {
   // Start-up creates the files empty: their headers read NextRecord 0.
   Scenario sc;
-  std::ofstream(sc.File("CHAIN.tw"), std::ios::binary) << "\r\n";
+  SkipBanner(sc);
   sc.Type("1{Enter}1{Enter}" + Type("D") + ShortForm{}.Keys());
   sc.Run();
   EXPECT_TRUE(sc.Shows("START DATA FILES/BAD RECORD"));
@@ -224,7 +222,7 @@ TEST(EntrySave, FilesNeverStartedRefuseTheSave) {
   EXPECT_TRUE(sc.Bytes("check1.dat").empty());
   // A key leads to the main menu.
   Scenario after;
-  std::ofstream(after.File("CHAIN.tw"), std::ios::binary) << "\r\n";
+  SkipBanner(after);
   after.Type("1{Enter}1{Enter}" + Type("D") + ShortForm{}.Keys() + "x");
   after.Run();
   EXPECT_TRUE(after.Shows("MAIN MENU"));

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/FindSearch.h"
+#include "support/FindKeys.h"
 #include "support/Scenario.h"
 
 namespace tw::test {
@@ -44,37 +44,39 @@ void AddFiveEntries(Scenario& sc) {
 
 struct FindCase {
   const char* name;
-  const char* keys;   // typed on the find form of the change program
+  FindKeys find;      // typed on the find form of the change program
   const char* payee;  // "" when nothing is found
 };
 
 TEST(FindEntry, FindsByEntryNumberCheckNumberDateAndAmount) {
   const FindCase cases[] = {
       // An entry number shows its entry whatever the type asked for.
-      {"entry 5 is a deposit", "C5{Enter}", "Refund"},
-      {"entry 1", "D1{Enter}", "Grocer"},
-      {"one past the last entry", "C6{Enter}", ""},
-      {"entry 0", "C0{Enter}", ""},
-      {"lowest check 102", "C{Tab}102{Enter}", "First 102"},
-      {"highest check 102 backwards", "CB{Tab}102{Enter}", "Second 102"},
-      {"lower-case b", "Cb{Tab}102{Enter}", "Second 102"},
-      {"lower-case type", "c{Tab}101{Enter}", "Grocer"},
-      {"check number of no check", "C{Tab}999{Enter}", ""},
-      {"full date", "C{Tab}{Tab}011385{Enter}", "Second 102"},
-      {"date of another type", "C{Tab}{Tab}011285{Enter}", ""},
+      {"entry 5 is a deposit", {.type = "C", .record = "5"}, "Refund"},
+      {"entry 1", {.type = "D", .record = "1"}, "Grocer"},
+      {"one past the last entry", {.type = "C", .record = "6"}, ""},
+      {"entry 0", {.type = "C", .record = "0"}, ""},
+      {"lowest check 102", {.type = "C", .check = "102"}, "First 102"},
+      {"highest check 102 backwards", {.type = "C", .record = "B", .check = "102"}, "Second 102"},
+      {"lower-case b", {.type = "C", .record = "b", .check = "102"}, "Second 102"},
+      {"lower-case type", {.type = "c", .check = "101"}, "Grocer"},
+      {"check number of no check", {.type = "C", .check = "999"}, ""},
+      {"full date", {.type = "C", .month = "01", .day = "13", .year = "85"}, "Second 102"},
+      {"date of another type", {.type = "C", .month = "01", .day = "12", .year = "85"}, ""},
       // Month and day without a year count as given but test nothing.
-      {"year left blank", "C{Tab}{Tab}0113{Enter}", "Grocer"},
-      {"year left blank backwards", "CB{Tab}{Tab}0113{Enter}", "Second 102"},
-      {"year alone never matches", "C{Tab}{Tab}{Tab}{Tab}85{Enter}", ""},
-      {"amount within 0.006", "C{Tab}{Tab}{Tab}{Tab}{Tab}25{Enter}", "Second 102"},
-      {"amount and check number", "C{Tab}102{Tab}{Tab}{Tab}{Tab}25.01{Enter}", "First 102"},
-      {"amount of a deposit", "D{Tab}{Tab}{Tab}{Tab}{Tab}100{Enter}", "Refund"},
-      {"nothing given", "C{Enter}", ""},
+      {"year left blank", {.type = "C", .month = "01", .day = "13"}, "Grocer"},
+      {"year left blank backwards",
+       {.type = "C", .record = "B", .month = "01", .day = "13"},
+       "Second 102"},
+      {"year alone never matches", {.type = "C", .year = "85"}, ""},
+      {"amount within 0.006", {.type = "C", .amount = "25"}, "Second 102"},
+      {"amount and check number", {.type = "C", .check = "102", .amount = "25.01"}, "First 102"},
+      {"amount of a deposit", {.type = "D", .amount = "100"}, "Refund"},
+      {"nothing given", {.type = "C"}, ""},
   };
   for (const FindCase& c : cases) {
     Scenario sc;
     AddFiveEntries(sc);
-    sc.Type(std::string("3{Enter}") + c.keys);
+    sc.Type("3{Enter}" + c.find.Keys());
     sc.Run(Destination::kCheckingMenu);
     if (*c.payee) {
       EXPECT_EQ(ShownPayee(sc), Payee(c.payee)) << c.name;
@@ -92,7 +94,7 @@ TEST(FindEntry, FindsByEntryNumberCheckNumberDateAndAmount) {
 TEST(FindEntry, ShowsTheFoundEntryInTheChangeForm) {
   Scenario sc;
   AddFiveEntries(sc);
-  sc.Type("3{Enter}C{Tab}101{Enter}");
+  sc.Type("3{Enter}" + FindKeys{.check = "101"}.Keys());
   sc.Run(Destination::kCheckingMenu);
   EXPECT_EQ(sc.Text(4, 20, 43), "CHECKING ACCOUNT TRANSACTION CHANGE PROGRAM");
   EXPECT_EQ(sc.Text(6, 7, 32), "Record Type (Blank=Help?)    [C]");
@@ -125,7 +127,7 @@ TEST(FindEntry, RefusesTypesItCannotSearchAndKeepsTheSlots) {
   for (const char* type : {"Z", "z", "X", " "}) {
     Scenario sc;
     AddFiveEntries(sc);
-    sc.Type(std::string("3{Enter}") + type + "5{Enter}");
+    sc.Type("3{Enter}" + FindKeys{.type = type, .record = "5"}.Keys());
     sc.Run(Destination::kCheckingMenu);
     // Still the find form, as typed, without a notice.
     EXPECT_EQ(sc.Text(9, 20, 3), std::string("[") + type + "]") << type;
@@ -140,14 +142,14 @@ TEST(FindEntry, DeletedEntriesAreFoundOnlyByEntryNumber) {
   StartDataFiles(sc.dir.path());
   EntryRecord deleted = MakeEntry('Z', 1, 10, 85, 40, "Gone", 1, 101);
   AddEntries(sc.File("check1.dat"), {deleted});
-  sc.Type("3{Enter}C{Tab}101{Enter}");
+  sc.Type("3{Enter}" + FindKeys{.check = "101"}.Keys());
   sc.Run(Destination::kCheckingMenu);
   EXPECT_TRUE(SoundedNotFound(sc));
 
   Scenario by_number;
   StartDataFiles(by_number.dir.path());
   AddEntries(by_number.File("check1.dat"), {deleted});
-  by_number.Type("3{Enter}C1{Enter}");
+  by_number.Type("3{Enter}" + FindKeys{.record = "1"}.Keys());
   by_number.Run(Destination::kCheckingMenu);
   EXPECT_EQ(by_number.Text(6, 37, 1), "Z");
 }
@@ -172,7 +174,7 @@ TEST(FindEntry, BillsOfEveryAccountAreFoundInTheUnpaidFile) {
     AddEntries(sc.File("check1.dat"), {MakeEntry('C', 1, 1, 85, 75, "Check", 1, 1)});
     AddEntries(sc.File("unpaid.dat"), {MakeEntry('U', 2, 1, 85, 75, "Phone", 2),
                                        MakeEntry('U', 2, 5, 85, 900, "Rent", 10)});
-    sc.Type(std::string("3{Enter}U{Tab}{Tab}{Tab}{Tab}{Tab}") + c.amount + "{Enter}");
+    sc.Type("3{Enter}" + FindKeys{.type = "U", .amount = c.amount}.Keys());
     sc.Run(Destination::kCheckingMenu);
     EXPECT_EQ(ShownPayee(sc), Payee(c.payee)) << c.amount;
     EXPECT_EQ(sc.Text(8, 73, 2), c.account) << c.amount;
@@ -191,41 +193,11 @@ TEST(FindEntry, NumberTooLargeIsTheOverflowErrorAndChangesNothing) {
   std::vector<std::uint8_t> before = sc.Bytes("check1.dat");
   std::string message;
   sc.console.set_on_dump([&](const HeadlessConsole&) { message = sc.Text(9, 25, 35); });
-  sc.Type("3{Enter}C{Tab}9E99{Enter}{Dump} ");
+  sc.Type("3{Enter}" + FindKeys{.check = "9E99"}.Keys() + "{Dump} ");
   sc.Run(Destination::kCheckingMenu);
   EXPECT_EQ(message, "Error  6  has occurred in line 3303");
   EXPECT_TRUE(sc.Shows("MAIN MENU"));
   EXPECT_EQ(sc.Bytes("check1.dat"), before);
-}
-
-TEST(ScanRange, RunsOverTheEntriesInEitherDirection) {
-  struct Case {
-    bool backwards;
-    int next_record;
-    std::vector<int> records;
-  } cases[] = {
-      {false, 5, {2, 3, 4}}, {true, 5, {4, 3, 2}}, {false, 2, {}},
-      {true, 2, {}},         {false, 0, {}},       {true, 0, {}},  // a file never initialised
-  };
-  for (const Case& c : cases) {
-    ScanOrder order = ScanRange(c.backwards, c.next_record);
-    std::vector<int> records;
-    for (int r = order.first; order.Includes(r); r += order.step) records.push_back(r);
-    EXPECT_EQ(records, c.records) << c.backwards << " " << c.next_record;
-  }
-}
-
-TEST(MatchesCriteria, AmountsWithinSixThousandthsMatch) {
-  struct Case {
-    double stored;
-    bool matches;
-  } cases[] = {{25.004, true}, {24.995, true}, {25.0, true}, {25.01, false}, {24.99, false}};
-  SearchCriteria criteria;
-  criteria.amount = 25;
-  for (const Case& c : cases) {
-    EntryRecord entry = MakeEntry('C', 1, 1, 85, c.stored);
-    EXPECT_EQ(MatchesCriteria(entry, criteria), c.matches) << c.stored;
-  }
 }
 
 }  // namespace

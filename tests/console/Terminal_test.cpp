@@ -13,25 +13,16 @@
 #include <string>
 #include <thread>
 
+#include "support/Command.h"
+
 namespace tw {
 namespace {
 
 const std::string kDemo = std::string(TALLYWIX_TEST_HELPER_DIR) + "/terminal_demo";
 
+// The command's output and errors together.
 std::string RunCommand(const std::string& command) {
-  std::string output;
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return output;
-  char buffer[4096];
-  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-  ::pclose(pipe);
-  return output;
-}
-
-std::string Quoted(const std::string& text) {
-  std::string out = "'";
-  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
+  return test::RunCommand(command + " 2>&1");
 }
 
 // One tmux server of its own (a private socket), killed at the end.
@@ -49,10 +40,10 @@ class Tmux {
 
   void Start(int cols, int rows, const std::string& command) const {
     Run("new-session -d -x " + std::to_string(cols) + " -y " + std::to_string(rows) + " " +
-        Quoted(command));
+        test::ShellQuoted(command));
   }
   void SendKeys(const std::string& keys) const { Run("send-keys " + keys); }
-  void SendText(const std::string& text) const { Run("send-keys -l " + Quoted(text)); }
+  void SendText(const std::string& text) const { Run("send-keys -l " + test::ShellQuoted(text)); }
   std::string Screen() const { return Run("capture-pane -p"); }
   std::string ScreenWithColors() const { return Run("capture-pane -p -e"); }
 

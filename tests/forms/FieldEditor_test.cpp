@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/HeadlessConsole.h"
+#include "support/Notices.h"
 
 namespace tw {
 namespace {
@@ -36,14 +37,6 @@ FieldTable MakeTable(std::initializer_list<FieldPlace> places) {
   FieldTable table;
   for (const FieldPlace& place : places) table.fields[table.count++] = place;
   return table;
-}
-
-std::string Shades() {
-  return {'\xB0', '\xB0', '\xB1', '\xB1', '\xB2', '\xB2', '\xDB', '\xDB'};
-}
-std::string ErrorNotice() {
-  std::string s = Shades();
-  return s + " DATA ERROR " + std::string(s.rbegin(), s.rend());
 }
 
 // A form of two fields on row 5 (columns 10-12 and 20-23), printed with
@@ -280,7 +273,7 @@ TEST_F(EditorTest, ReEditShowsErrorNoticeOnlyAfterAnEditPass) {
   console.AddKeys(Join({Typed("x"), {kEnter}}));
   state.current_field = 2;
   ReEditForm(console, colors, state);
-  EXPECT_EQ(screen().TextAt(25, 29, 56), ErrorNotice());
+  EXPECT_EQ(screen().TextAt(25, 29, 56), test::kDataError);
   EXPECT_EQ(state.values[2], "x12 ");
 
   // A new form clears the notice.
@@ -339,7 +332,7 @@ TEST_F(DateCheckTest, FirstInvalidSlotIsReEditedWithTheNotice) {
     // slot that failed.
     EXPECT_FALSE(Check(c.m, c.d, c.y, {kDown, kEnter})) << c.m << "/" << c.d << "/" << c.y;
     EXPECT_EQ(state.current_field, c.field);
-    EXPECT_EQ(screen().TextAt(25, 29, 56), ErrorNotice());
+    EXPECT_EQ(screen().TextAt(25, 29, 56), test::kDataError);
     EXPECT_EQ(console.keys_left(), 0u);
   }
 }

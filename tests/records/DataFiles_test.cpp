@@ -102,6 +102,27 @@ TEST_F(DataFilesTest, ANewAccountStoresItsEntriesFromRecordTwo) {
   EXPECT_DOUBLE_EQ(AmountAt(bytes, 46 + 13), 100.00);
 }
 
+TEST_F(DataFilesTest, MarkingDeletedChangesTheTypeByteAlone) {
+  // An entry as another program may have stored it: an amount using every
+  // mantissa bit and odd bytes where a decoded record would write others.
+  std::string entry(46, '\x7f');
+  entry[0] = 'C';
+  const std::string amount = "\x01\x23\x45\x67\x89\xab\x4d\x88";
+  entry.replace(13, 8, amount);
+  dir_.Write("check1.dat", HeaderBytes(3, -100) + entry);
+  dir_.Write("GROUP1.dat", NamesHeader(3) + std::string(20, ' '));
+  files_.OpenAccountFiles();
+  files_.ReadEntry(2);
+  const EntryRecord before = files_.current_entry;
+
+  files_.MarkEntryDeleted(2);
+
+  std::string expected = entry;
+  expected[0] = 'Z';
+  EXPECT_EQ(dir_.Read("check1.dat").substr(46), expected);
+  EXPECT_EQ(files_.current_entry.type, before.type);  // CurrentEntry untouched
+}
+
 TEST_F(DataFilesTest, EachTypeHasItsEffectOnTheBalance) {
   const struct {
     char type;

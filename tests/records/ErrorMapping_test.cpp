@@ -15,7 +15,7 @@
 #include "records/Disk.h"
 #include "records/ErrnoMapping.h"
 #include "records/ErrorOf.h"
-#include "records/FaultySystemCalls.h"
+#include "support/FaultySystemCalls.h"
 #include "support/TempDir.h"
 
 namespace tw {

@@ -7,7 +7,7 @@
 
 #include "records/Disk.h"
 #include "records/ErrorOf.h"
-#include "records/FaultySystemCalls.h"
+#include "support/FaultySystemCalls.h"
 #include "records/FileNames.h"
 #include "records/SystemCalls.h"
 #include "support/TempDir.h"

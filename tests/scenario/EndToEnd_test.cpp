@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/Command.h"
 #include "support/Scenario.h"
 #include "support/Tmux.h"
 
@@ -43,19 +44,13 @@ TEST(EndToEnd, BannerMenuArrowEscAndTheTerminalRestored) {
   EXPECT_NE(modes.find(" echo "), std::string::npos) << modes;
 }
 
+// The binary with its keys in a key file.
 std::string RunBinary(const std::string& args, const std::string& keys, int* status) {
   TempDir scratch;
-  std::ofstream(scratch.path() / "keys.txt") << keys;
-  std::string command = "TALLYWIX_TODAY=01-15-1985 " + std::string(TALLYWIX_BINARY) + " --keys " +
-                        (scratch.path() / "keys.txt").string() + " " + args;
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  char buffer[4096];
-  std::size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-  int raw = pclose(pipe);
-  *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return output;
+  scratch.Write("keys.txt", keys);
+  BinaryRun run = RunTallywix("--keys " + (scratch.path() / "keys.txt").string() + " " + args);
+  *status = run.status;
+  return run.output;
 }
 
 TEST(EndToEnd, HeadlessPrintsTheScreenWhenKeysRunOut) {

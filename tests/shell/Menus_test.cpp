@@ -1,25 +1,18 @@
 // The main menu, the exit screen, the error test, the hand-over, the drive
-// change, the checking menu with its notice, and the banner.
+// change, and the banner.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "support/Notices.h"
 #include "support/Scenario.h"
 
 namespace tw::test {
 namespace {
 
-const std::string kDataError =
-    "\xB0\xB0\xB1\xB1\xB2\xB2\xDB\xDB DATA ERROR \xDB\xDB\xB2\xB2\xB1\xB1\xB0\xB0";
-
 void WriteText(const std::filesystem::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary) << text;
-}
-
-// Starts as after a return from the companion program: no banner.
-void SkipBanner(Scenario& sc) {
-  WriteText(sc.File("CHAIN.tw"), "\r\n");
 }
 
 TEST(MainMenu, DrawsFrameTitleAndItems) {
@@ -184,7 +177,7 @@ TEST(DataDrive, ChangesOnlyToLettersThatAreDrives) {
 
 TEST(DataDrive, BlankOrInvalidAnswerAsksAgainShowingTheOldDrive) {
   Scenario sc({{'B', "b"}});
-  WriteText(sc.File("CHAIN.tw"), "B:\r\n");
+  SkipBanner(sc, "B:");
   sc.Type("5{Enter}x{Enter}");
   sc.Run();
   EXPECT_EQ(sc.Text(8, 29, 31), "Enter new data disk drive: [B:]");
@@ -193,7 +186,7 @@ TEST(DataDrive, BlankOrInvalidAnswerAsksAgainShowingTheOldDrive) {
 
 TEST(DataDrive, EnterKeepsTheDriveAndReloadsNames) {
   Scenario sc({{'B', "b"}});
-  WriteText(sc.File("CHAIN.tw"), "B:\r\n");
+  SkipBanner(sc, "B:");
   WriteText(sc.File("b/account.tw"), "Home\r\n");
   sc.Type("5{Enter}{Enter}");
   sc.Run();
@@ -215,46 +208,6 @@ TEST(DataDrive, LetterWithoutItsDiskIsDriveDoorOpenUntilTheDiskComesBack) {
   EXPECT_EQ(sc.s.files.data_drive, "B:");
   EXPECT_TRUE(std::filesystem::exists(sc.File("floppy/check1.dat")));
   EXPECT_TRUE(sc.Shows("MAIN MENU"));
-}
-
-TEST(CheckingMenu, ShowsItemsAndRefusesOtherChoices) {
-  Scenario sc;
-  SkipBanner(sc);
-  sc.Type("1{Enter}8{Enter}");
-  sc.Run();
-  EXPECT_EQ(sc.Text(6, 29, 21), "CHECKING ACCOUNT MENU");
-  EXPECT_EQ(sc.Text(17, 29, 24), "7. Change active account");
-  EXPECT_EQ(sc.Text(25, 29, 28), kDataError);
-}
-
-TEST(CheckingMenu, EscReturnsToMainMenu) {
-  Scenario sc;
-  SkipBanner(sc);
-  sc.Type("1{Enter}{Esc}");
-  sc.Run();
-  EXPECT_TRUE(sc.Shows("MAIN MENU"));
-}
-
-TEST(CheckingMenu, NoticeForBillsDueByToday) {
-  struct Case {
-    int month, day, year, account;
-    bool notice;
-  } cases[] = {{1, 15, 85, 1, true}, {1, 16, 85, 1, false}, {12, 1, 84, 2, true}};
-  for (const Case& c : cases) {
-    Scenario sc;
-    SkipBanner(sc);
-    StartDataFiles(sc.dir.path());
-    AddEntries(sc.File("unpaid.dat"),
-               {MakeEntry('U', c.month, c.day, c.year, 10, "Rent", c.account)});
-    sc.Type("1{Enter}");
-    sc.Run();
-    std::string notice = "You have unpaid bills to pay ";
-    EXPECT_EQ(sc.Text(2, 29, 29) == notice, c.notice) << c.month << "/" << c.day;
-    if (c.notice) {
-      EXPECT_EQ(sc.At(2, 29).fg, 0);
-      EXPECT_EQ(sc.At(2, 29).bg, 15);
-    }
-  }
 }
 
 TEST(Banner, ZSwitchesPageFlippingOffOtherKeysDoNot) {

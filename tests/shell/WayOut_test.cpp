@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "kit/ErrorHandler.h"
-#include "records/FaultySystemCalls.h"
+#include "support/FaultySystemCalls.h"
 #include "support/ChildRun.h"
 #include "support/Scenario.h"
 

@@ -98,6 +98,10 @@ AccountHeader Scenario::Header(const std::string& file, std::int16_t* last_check
   return header;
 }
 
+void SkipBanner(Scenario& sc, const std::string& drive) {
+  sc.dir.Write("CHAIN.tw", drive + "\r\n");
+}
+
 void WriteRecord(const fs::path& file, int record, const std::vector<std::uint8_t>& bytes) {
   std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
   if (!out) out.open(file, std::ios::binary | std::ios::out);

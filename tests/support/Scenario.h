@@ -86,6 +86,10 @@ struct Scenario {
 // ----- Data files as a user would have them after starting new data files
 // and adding names: headers through the same layouts the program writes.
 
+// Starts as after a return from the companion program: the hand-over file
+// CHAIN.tw names `drive` as the data drive, and no banner is shown.
+void SkipBanner(Scenario& sc, const std::string& drive = "");
+
 void WriteRecord(const std::filesystem::path& file, int record,
                  const std::vector<std::uint8_t>& bytes);
 // The 23 files of a fresh data set (check1-10, GROUP1-10, unpaid, INVEST,

@@ -2,34 +2,13 @@
 
 #include <unistd.h>
 
-#include <array>
 #include <atomic>
-#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
+#include "support/Command.h"
+
 namespace tw::test {
-namespace {
-
-std::string Run(const std::string& command) {
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return output;
-  std::array<char, 4096> buffer;
-  std::size_t n;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-    output.append(buffer.data(), n);
-  pclose(pipe);
-  return output;
-}
-
-std::string Quote(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-}  // namespace
 
 bool TmuxPane::Available() {
   return std::system("command -v tmux >/dev/null 2>&1") == 0;
@@ -39,7 +18,7 @@ TmuxPane::TmuxPane(const std::string& command, int cols, int rows) {
   static std::atomic<int> counter{0};
   socket_ = "tallywix-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
   Tmux("-f /dev/null new-session -d -x " + std::to_string(cols) + " -y " + std::to_string(rows) +
-       " " + Quote("TERM=xterm-256color; export TERM; " + command));
+       " " + ShellQuoted("TERM=xterm-256color; export TERM; " + command));
   Tmux("set-option -g status off");
   Resize(cols, rows);
 }
@@ -49,7 +28,7 @@ TmuxPane::~TmuxPane() {
 }
 
 std::string TmuxPane::Tmux(const std::string& args) {
-  return Run("tmux -L " + socket_ + " " + args + " 2>/dev/null");
+  return RunCommand("tmux -L " + socket_ + " " + args + " 2>/dev/null");
 }
 
 void TmuxPane::SendKeys(const std::string& keys) {

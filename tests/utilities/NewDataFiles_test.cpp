@@ -8,7 +8,7 @@
 #include <set>
 
 #include "records/Backups.h"
-#include "records/FaultySystemCalls.h"
+#include "support/FaultySystemCalls.h"
 #include "utilities/UtilitiesFixture.h"
 
 namespace tw::test {
@@ -173,7 +173,7 @@ TEST(NewDataFiles, ClearsTheNoticeOfBillsThatNoLongerExist) {
   Scenario sc;
   StartDataFiles(sc.dir.path());
   AddEntries(sc.File("unpaid.dat"), {MakeEntry('U', 1, 2, 85, 30, "Rent", 1)});
-  WriteTextFile(sc.File("CHAIN.tw"), "\r\n");
+  SkipBanner(sc);
   const std::string notice = "You have unpaid bills to pay ";
   bool noticed_before = false;
   sc.console.set_on_dump(

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "records/Int16.h"
+#include "support/Notices.h"
 #include "support/Scenario.h"
 
 namespace tw::test {
@@ -17,7 +18,7 @@ inline void WriteTextFile(const std::filesystem::path& file, const std::string& 
 // Starts as after a return from the companion program (no banner) with
 // `drive` as the data drive, and chooses the utilities from the main menu.
 inline void OpenUtilities(Scenario& sc, const std::string& drive = "") {
-  WriteTextFile(sc.File("CHAIN.tw"), drive + "\r\n");
+  SkipBanner(sc, drive);
   sc.Type("3{Enter}");
 }
 
@@ -43,8 +44,5 @@ inline std::string Padded(std::string text, std::size_t width = 20) {
   text.resize(width, ' ');
   return text;
 }
-
-inline const std::string kDataError =
-    "\xB0\xB0\xB1\xB1\xB2\xB2\xDB\xDB DATA ERROR \xDB\xDB\xB2\xB2\xB1\xB1\xB0\xB0";
 
 }  // namespace tw::test

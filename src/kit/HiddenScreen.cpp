@@ -1,4 +1,4 @@
-#include "shell/HiddenScreen.h"
+#include "kit/HiddenScreen.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "text/Cp437.h"
+
+#include <gtest/gtest.h>
 
 TEST(Cp437, MapsBlockAndBoxGlyphsBothWays) {
   EXPECT_EQ(tw::Cp437ToUnicode(223), U'\u2580');

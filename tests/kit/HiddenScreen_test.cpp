@@ -1,10 +1,11 @@
 // The hidden screen: opened by code 223 in the entry-number slot of the
 // change program's find form only; after a key the search goes on.
 
-#include "shell/HiddenScreen.h"
+#include "kit/HiddenScreen.h"
 
 #include <gtest/gtest.h>
 
+#include "support/FindKeys.h"
 #include "support/Scenario.h"
 
 namespace tw::test {
@@ -12,6 +13,9 @@ namespace {
 
 const std::string kBar = "\xB0\xB0\xB1\xB1\xB2\xB2\xDB\xDB\xDB\xB2\xB2\xB1\xB1\xB0\xB0";
 const std::string kPattern = "\xB0\xB0\xB1\xB1\xB2\xB2\xDB^\xDB\xB2\xB2\xB1\xB1\xB0\xB0";
+
+// Code 223 in the entry-number slot, and check 101 to find.
+const FindKeys kMagicFind{.record = "{#223}", .check = "101"};
 
 void AddCheck(Scenario& sc) {
   StartDataFiles(sc.dir.path());
@@ -28,7 +32,7 @@ int FlashTones(const Scenario& sc) {
 TEST(HiddenScreen, ChangeProgramShowsItScrolledUpUntilAKey) {
   Scenario sc;
   AddCheck(sc);
-  sc.Type("3{Enter}C{#223}{Tab}101{Enter}");
+  sc.Type("3{Enter}" + kMagicFind.Keys());
   sc.Run(Destination::kCheckingMenu);
   EXPECT_EQ(FlashTones(sc), 5);
   EXPECT_EQ(sc.Text(1, 33, 15), kBar);
@@ -44,7 +48,7 @@ TEST(HiddenScreen, ChangeProgramShowsItScrolledUpUntilAKey) {
 TEST(HiddenScreen, AfterAKeyTheSearchGoesOnForwards) {
   Scenario sc;
   AddCheck(sc);
-  sc.Type("3{Enter}C{#223}{Tab}101{Enter}x");
+  sc.Type("3{Enter}" + kMagicFind.Keys() + "x");
   sc.Run(Destination::kCheckingMenu);
   EXPECT_EQ(sc.Text(9, 13, 6), "Grocer");
   EXPECT_FALSE(sc.s.find.search_backwards);
@@ -53,7 +57,7 @@ TEST(HiddenScreen, AfterAKeyTheSearchGoesOnForwards) {
 TEST(HiddenScreen, DeleteProgramSearchesWithoutIt) {
   Scenario sc;
   AddCheck(sc);
-  sc.Type("4{Enter}C{#223}{Tab}101{Enter}");
+  sc.Type("4{Enter}" + kMagicFind.Keys());
   sc.Run(Destination::kCheckingMenu);
   EXPECT_EQ(FlashTones(sc), 0);
   EXPECT_EQ(sc.Text(9, 13, 6), "Grocer");

@@ -1,8 +1,10 @@
 #!/bin/sh
-# Makes sure the Debian packages the build and the tests need are installed.
+# Makes sure the Debian packages the build and the tests need are installed
+# ("fuzz": those of the fuzzers, clang and its libFuzzer, as well).
 # As root it installs what is missing; otherwise it prints the one line to run.
 set -e
 packages="cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux"
+[ "$1" = fuzz ] && packages="$packages clang libclang-rt-dev"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -108,6 +108,8 @@ std::string Scientific(double value) {
 }
 
 std::string FormatNumber(const NumericField& field, double value) {
+  // No field holds an infinity or a NaN: it shows as a number too large.
+  if (!std::isfinite(value)) return "%" + Scientific(value);
   std::string digits = RoundedDigits(value, field.decimals);
   bool negative = value < 0 && !digits.empty();
   // At least one integer digit, so both parts can be cut off the string.

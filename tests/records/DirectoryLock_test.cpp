@@ -4,64 +4,21 @@
 #include "records/DirectoryLock.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-
 #include "support/ChildRun.h"
+#include "support/Locks.h"
 #include "support/TempDir.h"
 
 namespace tw {
 namespace {
 
 namespace fs = std::filesystem;
+using test::HoldInChild;
+using test::KillHolder;
+using test::LockFree;
+using test::OwnProgramName;
 using testing::TempDir;
-
-std::string OwnName() {
-  std::ifstream comm("/proc/self/comm");
-  std::string name;
-  std::getline(comm, name);
-  return name;
-}
-
-// Whether another program could take `dir` now.
-bool Free(const fs::path& dir) {
-  try {
-    DirectoryLocks other;
-    other.HoldHome(dir);
-    return true;
-  } catch (const DirectoryInUse&) {
-    return false;
-  }
-}
-
-// A child process that holds `dir` until killed; its pid.
-pid_t HoldInChild(const fs::path& dir, bool unprivileged = false) {
-  int ready[2];
-  if (pipe(ready) != 0) return -1;
-  pid_t child = fork();
-  if (child == 0) {
-    if (unprivileged && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(1);
-    DirectoryLocks locks;
-    locks.HoldHome(dir);
-    char ok = 'y';
-    if (write(ready[1], &ok, 1) != 1) _exit(1);
-    pause();
-    _exit(0);
-  }
-  char ok = 0;
-  close(ready[1]);
-  bool held = read(ready[0], &ok, 1) == 1;
-  close(ready[0]);
-  return held ? child : -1;
-}
-
-void Kill(pid_t child) {
-  kill(child, SIGKILL);
-  waitpid(child, nullptr, 0);
-}
 
 TEST(DirectoryLock, ASecondHolderLearnsWhoHoldsTheDirectory) {
   TempDir dir;
@@ -74,10 +31,11 @@ TEST(DirectoryLock, ASecondHolderLearnsWhoHoldsTheDirectory) {
     FAIL() << "taken twice";
   } catch (const DirectoryInUse& in_use) {
     EXPECT_EQ(in_use.holder().pid, getpid());
-    EXPECT_EQ(in_use.holder().program, OwnName());
+    EXPECT_EQ(in_use.holder().program, OwnProgramName());
     EXPECT_EQ(in_use.dir(), dir.path());
-    EXPECT_EQ(std::string(in_use.what()), dir.path().string() + " is in use by " + OwnName() +
-                                              " (process " + std::to_string(getpid()) + ")");
+    EXPECT_EQ(std::string(in_use.what()), dir.path().string() + " is in use by " +
+                                              OwnProgramName() + " (process " +
+                                              std::to_string(getpid()) + ")");
   }
   // Nothing is left in the directory.
   EXPECT_TRUE(dir.Names().empty());
@@ -87,9 +45,9 @@ TEST(DirectoryLock, AKilledHolderLeavesNoLockBehind) {
   TempDir dir;
   pid_t holder = HoldInChild(dir.path());
   ASSERT_GT(holder, 0);
-  EXPECT_FALSE(Free(dir.path()));
-  Kill(holder);
-  EXPECT_TRUE(Free(dir.path()));
+  EXPECT_FALSE(LockFree(dir.path()));
+  KillHolder(holder);
+  EXPECT_TRUE(LockFree(dir.path()));
 }
 
 TEST(DirectoryLock, WorksOnADirectoryTheUserMayNotWrite) {
@@ -99,8 +57,8 @@ TEST(DirectoryLock, WorksOnADirectoryTheUserMayNotWrite) {
                                   fs::perms::others_read | fs::perms::others_exec);
   pid_t holder = HoldInChild(dir.path(), true);
   if (holder < 0) GTEST_SKIP() << "cannot run a process without privileges";
-  EXPECT_FALSE(Free(dir.path()));
-  Kill(holder);
+  EXPECT_FALSE(LockFree(dir.path()));
+  KillHolder(holder);
 }
 
 TEST(DirectoryLock, TheDriveInForceIsHeldAndTheOneBeforeLetGo) {
@@ -108,24 +66,24 @@ TEST(DirectoryLock, TheDriveInForceIsHeldAndTheOneBeforeLetGo) {
   DirectoryLocks locks;
   locks.HoldHome(home.path());
   EXPECT_TRUE(locks.HoldDrive(b.path()));
-  EXPECT_FALSE(Free(b.path()));
+  EXPECT_FALSE(LockFree(b.path()));
   EXPECT_TRUE(locks.HoldDrive(c.path()));
-  EXPECT_TRUE(Free(b.path()));
-  EXPECT_FALSE(Free(c.path()));
+  EXPECT_TRUE(LockFree(b.path()));
+  EXPECT_FALSE(LockFree(c.path()));
   // The home as the drive: held once, and kept when the drive goes.
   EXPECT_TRUE(locks.HoldDrive(home.path()));
-  EXPECT_TRUE(Free(c.path()));
+  EXPECT_TRUE(LockFree(c.path()));
   EXPECT_TRUE(locks.HoldDrive(std::nullopt));
-  EXPECT_FALSE(Free(home.path()));
+  EXPECT_FALSE(LockFree(home.path()));
   // A drive held by another stays the other's; the drive before stays ours.
   EXPECT_TRUE(locks.HoldDrive(b.path()));
   DirectoryLocks other;
   other.HoldHome(c.path());
   EXPECT_THROW(locks.HoldDrive(c.path()), DirectoryInUse);
-  EXPECT_FALSE(Free(b.path()));
+  EXPECT_FALSE(LockFree(b.path()));
   // A directory that is not there is not held.
   EXPECT_FALSE(locks.HoldDrive(home / "missing"));
-  EXPECT_TRUE(Free(b.path()));
+  EXPECT_TRUE(LockFree(b.path()));
 }
 
 // The locks across an exec: the successor (the same process) adopts them, a
@@ -176,11 +134,11 @@ TEST(DirectoryLock, PassedAcrossAnExecToTheSuccessorOnly) {
   run.env[kLocksVariable] = getenv(kLocksVariable);  // as a child would inherit it
   tw::test::ChildResult child = tw::test::RunChild(probe, run);
   EXPECT_EQ(child.status, 1);
-  EXPECT_NE(child.out.find("in use by " + OwnName()), std::string::npos) << child.out;
+  EXPECT_NE(child.out.find("in use by " + OwnProgramName()), std::string::npos) << child.out;
   // The exec did not happen: the locks stay, closed on a later exec again.
   locks.KeepAfterFailedExec();
   EXPECT_EQ(getenv(kLocksVariable), nullptr);
-  EXPECT_FALSE(Free(dir.path()));
+  EXPECT_FALSE(LockFree(dir.path()));
 }
 
 }  // namespace

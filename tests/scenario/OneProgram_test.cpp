@@ -3,37 +3,19 @@
 // the home, and the lock goes across the companion hand-over and back.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
 
 #include "records/DirectoryLock.h"
 #include "support/ChildRun.h"
+#include "support/Locks.h"
 #include "support/Scenario.h"
 
 namespace tw::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string OwnName() {
-  std::ifstream comm("/proc/self/comm");
-  std::string name;
-  std::getline(comm, name);
-  return name;
-}
-
-bool Free(const fs::path& dir) {
-  try {
-    DirectoryLocks other;
-    other.HoldHome(dir);
-    return true;
-  } catch (const DirectoryInUse&) {
-    return false;
-  }
-}
 
 ChildResult RunTallywix(const fs::path& dir, const std::string& keys,
                         std::map<std::string, std::string> env = {}, bool unprivileged = false) {
@@ -69,8 +51,8 @@ TEST(OneProgram, ASecondProgramIsRefusedAndWritesNothing) {
     ChildResult run =
         RunTallywix(home.path(), "x{Esc}y{Enter}", {{"TALLYWIX_DRIVE_B", (home / "b").string()}});
     EXPECT_EQ(run.status, 1) << c.what << run.out;
-    EXPECT_EQ(run.err, "tallywix: " + held.string() + " is in use by " + OwnName() + " (process " +
-                           std::to_string(getpid()) + ")\n")
+    EXPECT_EQ(run.err, "tallywix: " + held.string() + " is in use by " + OwnProgramName() +
+                           " (process " + std::to_string(getpid()) + ")\n")
         << c.what;
     EXPECT_TRUE(fs::is_empty(home / "b")) << c.what;
     if (!*c.held) {
@@ -85,32 +67,13 @@ TEST(OneProgram, TheLockHoldsOnAReadOnlyDirectoryAsAUser) {
                                    fs::perms::group_read | fs::perms::group_exec |
                                    fs::perms::others_read | fs::perms::others_exec);
   // A user's program holds the directory; the same user's second one is refused.
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  pid_t holder = fork();
-  if (holder == 0) {
-    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(1);
-    DirectoryLocks locks;
-    locks.HoldHome(home.path());
-    char ok = 'y';
-    if (write(ready[1], &ok, 1) != 1) _exit(1);
-    pause();
-    _exit(0);
-  }
-  close(ready[1]);
-  char ok = 0;
-  bool held = read(ready[0], &ok, 1) == 1;
-  close(ready[0]);
-  if (!held) {
-    waitpid(holder, nullptr, 0);
-    GTEST_SKIP() << "cannot run a process without privileges";
-  }
+  pid_t holder = HoldInChild(home.path(), true);
+  if (holder < 0) GTEST_SKIP() << "cannot run a process without privileges";
   ChildResult second = RunTallywix(home.path(), "x{Esc}y{Enter}", {}, true);
   EXPECT_EQ(second.status, 1) << second.out << second.err;
   EXPECT_NE(second.err.find("(process " + std::to_string(holder) + ")"), std::string::npos)
       << second.err;
-  kill(holder, SIGKILL);
-  waitpid(holder, nullptr, 0);
+  KillHolder(holder);
   // Killed, it leaves no lock: the next program runs (and meets the
   // read-only directory).
   ChildResult next = RunTallywix(home.path(), " {Esc} y{Enter}", {}, true);
@@ -122,12 +85,12 @@ TEST(OneProgram, ADriveChangeTakesTheNewDriveAndLetsTheOldGo) {
   sc.Type("x5{Enter}B{Enter}");
   sc.Run();
   EXPECT_EQ(sc.s.files.data_drive, "B:");
-  EXPECT_FALSE(Free(sc.File("b")));
+  EXPECT_FALSE(LockFree(sc.File("b")));
   sc.Type("5{Enter}C{Enter}");
   sc.Run(Destination::kMainMenu);
   EXPECT_EQ(sc.s.files.data_drive, "C:");
-  EXPECT_TRUE(Free(sc.File("b")));
-  EXPECT_FALSE(Free(sc.File("c")));
+  EXPECT_TRUE(LockFree(sc.File("b")));
+  EXPECT_FALSE(LockFree(sc.File("c")));
 }
 
 TEST(OneProgram, ADriveAnotherProgramHoldsIsNotTaken) {
@@ -138,11 +101,11 @@ TEST(OneProgram, ADriveAnotherProgramHoldsIsNotTaken) {
   sc.Type("5{Enter}B{Enter}");
   sc.Run();
   std::string refusal =
-      "B: is in use by " + OwnName() + " (process " + std::to_string(getpid()) + ")";
+      "B: is in use by " + OwnProgramName() + " (process " + std::to_string(getpid()) + ")";
   refusal.resize(50, ' ');
   EXPECT_EQ(sc.Text(10, 29, 50), refusal);
   EXPECT_EQ(sc.s.files.data_drive, "C:");  // the old drive stays, held
-  EXPECT_FALSE(Free(sc.File("c")));
+  EXPECT_FALSE(LockFree(sc.File("c")));
   EXPECT_TRUE(fs::is_empty(sc.File("b")));
 }
 
@@ -153,7 +116,7 @@ TEST(OneProgram, ADriveNotReadyIsHeldOnceItsDiskIsIn) {
   sc.Type("{Dump} ");
   sc.Run();
   EXPECT_EQ(sc.s.files.data_drive, "B:");
-  EXPECT_FALSE(Free(sc.File("floppy")));
+  EXPECT_FALSE(LockFree(sc.File("floppy")));
 }
 
 // A stand-in companion, started by tallywix in its place: it checks that a
@@ -190,7 +153,7 @@ TEST(OneProgram, TheLockGoesAcrossTheCompanionHandOverAndBack) {
               "tallywix: " + home.path().string() + " is in use by plot510 (process " + pid + ")\n")
         << round;
   }
-  EXPECT_TRUE(Free(home.path()));  // all ended: nothing held
+  EXPECT_TRUE(LockFree(home.path()));  // all ended: nothing held
 }
 
 TEST(OneProgram, TheRestartAfterProgramNotFoundKeepsItsLocks) {

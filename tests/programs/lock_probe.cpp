@@ -5,6 +5,7 @@
 // DIR is free.
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "records/DirectoryLock.h"
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
   if (argc < 2) return 2;
   const std::string dir = argv[1];
   const bool drop = argc > 2 && std::string(argv[2]) == "drop";
-  auto* locks = new tw::DirectoryLocks;
+  auto locks = std::make_unique<tw::DirectoryLocks>();
   locks->AdoptInherited();
   if (drop) {
     locks->HoldDrive(std::nullopt);  // nothing claimed: the adopted locks go
@@ -34,6 +35,5 @@ int main(int argc, char** argv) {
   } catch (const tw::DirectoryInUse& in_use) {
     std::printf("kept, %s\n", tw::InUseText(in_use.holder()).c_str());
   }
-  delete locks;
   return 0;
 }

@@ -134,7 +134,8 @@ TEST(DirectoryLock, PassedAcrossAnExecToTheSuccessorOnly) {
   run.env[kLocksVariable] = getenv(kLocksVariable);  // as a child would inherit it
   tw::test::ChildResult child = tw::test::RunChild(probe, run);
   EXPECT_EQ(child.status, 1);
-  EXPECT_NE(child.out.find("in use by " + OwnProgramName()), std::string::npos) << child.out;
+  EXPECT_NE(child.out.find("in use by " + OwnProgramName()), std::string::npos)
+      << child.out << child.err;
   // The exec did not happen: the locks stay, closed on a later exec again.
   locks.KeepAfterFailedExec();
   EXPECT_EQ(getenv(kLocksVariable), nullptr);

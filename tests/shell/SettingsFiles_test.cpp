@@ -13,6 +13,7 @@ namespace tw::test {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 using Make = std::function<void(const fs::path& file)>;
 
@@ -39,9 +40,9 @@ TEST(SettingsFiles, ABadConfigFileLeavesEveryDefault) {
       {"pipe", Fifo},
       {"endless device", EndlessDevice},
       {"directory", Directory},
-      {"NUL colours", Bytes(std::string("B:,3,\0,\0,\0,\0,\0,\0,\0\r\n", 24))},
-      {"NUL after a colour", Bytes(std::string("B:,3,14,1,2,11,15,4,7\0\r\n", 25))},
-      {"NUL in the account", Bytes(std::string("B:,3\0,14,1,2,11,15,4,7\r\n", 25))},
+      {"NUL colours", Bytes("B:,3,\0,\0,\0,\0,\0,\0,\0\r\n"s)},
+      {"NUL after a colour", Bytes("B:,3,14,1,2,11,15,4,7\0\r\n"s)},
+      {"NUL in the account", Bytes("B:,3\0,14,1,2,11,15,4,7\r\n"s)},
       {"one endless line", Bytes("B:,3,14,1,2,11,15,4," + kLongLine + "\r\n")},
   };
   for (const Case& c : cases) {

@@ -1,12 +1,14 @@
-# The two commands: `make run` and `make test`. Everything else is their plumbing.
+# The two commands: `make run` and `make test`. Everything else is their plumbing,
+# and `make install` (PREFIX, DESTDIR) and `make package` (a Debian package).
 BUILD_DIR   ?= build
+PREFIX      ?= /usr/local
 ASAN_DIR    ?= build-sanitize
 FUZZ_DIR    ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS        ?= $(shell nproc)
 GENERATOR   := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: run test build deps test-sanitize bench fuzz clean format
+.PHONY: run test build deps test-sanitize bench fuzz install package clean format
 
 run: build
 	./$(BUILD_DIR)/tallywix
@@ -33,6 +35,12 @@ fuzz:
 	  -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 	sh tools/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+package: build
+	cmake --build $(BUILD_DIR) --target package
 
 deps:
 	@sh tools/install-deps.sh

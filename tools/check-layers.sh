@@ -26,8 +26,9 @@ checking   $KIT checking
 reports    $KIT reports
 invest     $KIT invest reports
 utilities  $KIT utilities
-companion  $KIT companion
-cli        $KIT shell checking reports invest utilities companion cli
+companion  $KIT companion export
+export     $KIT export
+cli        $KIT shell checking reports invest utilities companion export cli
 "
 
 # The direct calls between programs: files (patterns) that may include more

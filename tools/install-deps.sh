@@ -3,7 +3,11 @@
 # ("fuzz": those of the fuzzers, clang and its libFuzzer, as well).
 # As root it installs what is missing; otherwise it prints the one line to run.
 set -e
-packages="cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux"
+# libxml2-utils and librsvg2-bin check the SVG pictures; hledger and ledger
+# judge the export; dpkg-dev and file make the Debian package; mandoc and
+# groff check the manual pages.
+packages="cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux
+  libxml2-utils librsvg2-bin hledger ledger dpkg-dev file mandoc groff"
 [ "$1" = fuzz ] && packages="$packages clang libclang-rt-dev"
 missing=""
 for p in $packages; do

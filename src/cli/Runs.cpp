@@ -4,44 +4,59 @@
 #include <memory>
 #include <stdexcept>
 
-#include "Session.h"
-#include "cli/Refuse.h"
 #include "console/TerminalConsole.h"
 #include "records/DirectoryLock.h"
-#include "shell/Menus.h"
 
 namespace tw {
+namespace {
 
-int RunHeadlessProgram(Platform& platform, const std::filesystem::path& home,
-                       const HeadlessOptions& options, const std::string& keys) {
-  try {
-    return RunHeadless(keys, options, std::cout, std::cerr, [&](HeadlessConsole& console) {
-      Session session(console, *platform.printer, platform.clock, platform.program_start,
-                      platform.disk, home.string());
-      RunProgram(session);
-    });
-  } catch (const DirectoryInUse& in_use) {
-    return RefuseWith(exit_status::kInUse, in_use.what());
-  }
+// The locks on the data directories go to the program that takes this
+// one's place.
+HandOn WithLocks(HandOn hand_on, const Platform& platform) {
+  const DirectoryLocks& locks = platform.disk.locks();
+  hand_on.kept_open = locks.descriptors();
+  hand_on.environment.emplace_back(kLocksVariable, locks.PassedValue());
+  return hand_on;
 }
 
-int RunInteractive(Platform& platform, const std::filesystem::path& home,
-                   const TerminalSettings& settings) {
+}  // namespace
+
+ProgramEnd RunHeadlessProgram(Platform& platform, const std::filesystem::path& home,
+                              const HeadlessOptions& options, const std::string& keys,
+                              const ProgramBody& body, const HandedSettings& handed) {
+  ProgramEnd end;
+  int status = RunHeadless(keys, options, std::cout, std::cerr, [&](HeadlessConsole& console) {
+    platform.program_start.set_hand_on([&] {
+      HandOn hand_on = HeadlessHandOn(console, options);
+      hand_on.environment.insert(hand_on.environment.end(), handed.begin(), handed.end());
+      return WithLocks(std::move(hand_on), platform);
+    });
+    Session session(console, *platform.printer, platform.clock, platform.program_start,
+                    platform.disk, home.string());
+    end = body(session);
+    platform.program_start.set_hand_on(nullptr);
+  });
+  if (status != exit_status::kEnded) return {status, {}};
+  return end;
+}
+
+ProgramEnd RunInteractive(Platform& platform, const std::filesystem::path& home,
+                          const TerminalSettings& settings, const ProgramBody& body,
+                          const HandedSettings& handed) {
   std::unique_ptr<TerminalConsole> console;
   try {
     console = std::make_unique<TerminalConsole>(settings);
   } catch (const std::runtime_error& e) {
-    return Refuse(e.what());
+    return {exit_status::kUsage, e.what()};
   }
-  try {
-    Session session(*console, *platform.printer, platform.clock, platform.program_start,
-                    platform.disk, home.string());
-    RunProgram(session);
-  } catch (const DirectoryInUse& in_use) {
-    console.reset();  // the terminal back as it was, then the message
-    return RefuseWith(exit_status::kInUse, in_use.what());
-  }
-  return exit_status::kEnded;
+  platform.program_start.set_hand_on([&] {
+    return WithLocks(HandOn{{}, handed, {}, {}}, platform);
+  });
+  Session session(*console, *platform.printer, platform.clock, platform.program_start,
+                  platform.disk, home.string());
+  ProgramEnd end = body(session);
+  console.reset();  // the terminal is given back before the message is shown
+  return end;
 }
 
 }  // namespace tw

@@ -85,24 +85,36 @@ HandlerOutcome HandleError(Session& s, int code, Place place, Fallback fallback)
   if (code == err::kFileNotFound) return FileNotFound(s, place);
   if (code == err::kInputPastEnd) return HandlerOutcome::kSkip;
 
-  TextScreen& screen = s.screen();
-  screen.Clear();
-  screen.Locate(11, 30);
-  screen.Write("PRESS ANY KEY TO CONTINUE");
   Reaction reaction = ReactionTo(s, code);
-  if (reaction.message.empty()) {
-    screen.Locate(9, 25);
-    screen.Write(FormatTemplate("Error ##  has occurred in line ####", {code, place.line}));
-  }
-  screen.SetCursorVisible(false);
-  screen.Locate(9, 30);
-  screen.Write(reaction.message);
-  const bool escaped = s.console.ReadKey() == Key{key::kEsc, 0};
+  const Key key = ShowHandlerScreen(
+      s, {reaction.message},
+      reaction.message.empty()
+          ? FormatTemplate("Error ##  has occurred in line ####", {code, place.line})
+          : "");
+  const bool escaped = key == Key{key::kEsc, 0};
   const bool retry = reaction.after == After::kRetry;
   if (retry && !escaped) return HandlerOutcome::kRetry;
   if (fallback == Fallback::kGiveUp || (fallback == Fallback::kGiveUpOnEsc && retry))
     return HandlerOutcome::kGiveUp;
   throw Transfer{Destination::kMainMenu};
+}
+
+Key ShowHandlerScreen(Session& s, const std::vector<std::string>& message,
+                      const std::string& error_line) {
+  TextScreen& screen = s.screen();
+  screen.Clear();
+  screen.Locate(11, 30);
+  screen.Write("PRESS ANY KEY TO CONTINUE");
+  if (!error_line.empty()) {
+    screen.Locate(9, 25);
+    screen.Write(error_line);
+  }
+  screen.SetCursorVisible(false);
+  for (std::size_t i = 0; i < message.size(); ++i) {
+    screen.Locate(9 + static_cast<int>(i), 30);
+    screen.Write(message[i]);
+  }
+  return s.console.ReadKey();
 }
 
 StepResult Attempt(Session& s, Place place, const std::function<void()>& step, Fallback fallback) {

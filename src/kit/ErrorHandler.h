@@ -7,6 +7,8 @@
 // does not retry.
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "Session.h"
 
@@ -46,5 +48,11 @@ enum class HandlerOutcome { kRetry, kSkip, kGiveUp };
 // throws a Transfer.
 HandlerOutcome HandleError(Session& s, int code, Place place,
                            Fallback fallback = Fallback::kMainMenu);
+
+// The handler's screen: cleared, the message from row 9, column 30 down
+// (with `error_line` at row 9, column 25 when given), "PRESS ANY KEY TO
+// CONTINUE" below, then the wait for a key, which it returns.
+Key ShowHandlerScreen(Session& s, const std::vector<std::string>& message,
+                      const std::string& error_line = {});
 
 }  // namespace tw

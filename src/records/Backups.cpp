@@ -61,7 +61,7 @@ class Writer {
     fs::path so_far;
     for (const auto& part : dir) {
       so_far /= part;
-      int error = calls_.MakeDirectory(so_far.string(), 0700);
+      int error = calls_.MakeDirectory(so_far.string());
       if (error == 0 || error == -EEXIST) continue;
       RaiseBackupError(-error, "cannot make " + so_far.string());
     }
@@ -81,7 +81,7 @@ class Writer {
     char number[16];
     std::snprintf(number, sizeof number, ".%03d-", n);
     fs::path folder = home / (stamp + number + ReasonName(reason));
-    if (int error = calls_.MakeDirectory(folder.string(), 0700); error < 0)
+    if (int error = calls_.MakeDirectory(folder.string()); error < 0)
       RaiseBackupError(-error, "cannot make " + folder.string());
     return folder;
   }

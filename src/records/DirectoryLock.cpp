@@ -42,12 +42,6 @@ LockHolder FindHolder(dev_t dev, ino_t ino) {
   return holder;
 }
 
-void SetCloseOnExec(int fd, bool on) {
-  int flags = ::fcntl(fd, F_GETFD);
-  if (flags < 0) return;
-  ::fcntl(fd, F_SETFD, on ? flags | FD_CLOEXEC : flags & ~FD_CLOEXEC);
-}
-
 int LockNow(int fd) {
   int result;
   do result = ::flock(fd, LOCK_EX | LOCK_NB);
@@ -90,7 +84,7 @@ void DirectoryLocks::AdoptInherited() {
     // Only an open directory whose lock this process's descriptor holds.
     if (::fstat(descriptor, &info) != 0 || !S_ISDIR(info.st_mode) || LockNow(descriptor) != 0)
       continue;
-    SetCloseOnExec(descriptor, true);
+    ::fcntl(descriptor, F_SETFD, FD_CLOEXEC);  // a child of this program takes none
     held_.push_back({descriptor, info.st_dev, info.st_ino});
   }
 }
@@ -145,18 +139,17 @@ void DirectoryLocks::DropUnclaimed() {
   });
 }
 
-void DirectoryLocks::PassAcrossExec() {
-  std::string text = std::to_string(::getpid()) + ":";
-  for (std::size_t i = 0; i < held_.size(); ++i) {
-    SetCloseOnExec(held_[i].fd, false);
-    text += (i ? "," : "") + std::to_string(held_[i].fd);
-  }
-  ::setenv(kLocksVariable, text.c_str(), 1);
+std::vector<int> DirectoryLocks::descriptors() const {
+  std::vector<int> fds;
+  for (const Held& held : held_) fds.push_back(held.fd);
+  return fds;
 }
 
-void DirectoryLocks::KeepAfterFailedExec() {
-  for (const Held& held : held_) SetCloseOnExec(held.fd, true);
-  ::unsetenv(kLocksVariable);
+std::string DirectoryLocks::PassedValue() const {
+  std::string text = std::to_string(::getpid()) + ":";
+  for (std::size_t i = 0; i < held_.size(); ++i)
+    text += (i ? "," : "") + std::to_string(held_[i].fd);
+  return text;
 }
 
 }  // namespace tw

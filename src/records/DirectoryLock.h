@@ -9,7 +9,7 @@
 //
 // A program that replaces itself by another (the companion, and the way
 // back) passes its locks across the exec: the descriptors stay open and
-// their numbers go into the environment, where the successor, the same
+// their numbers go into the successor's environment, where it, the same
 // process, adopts them. A child process is never taken for the successor.
 
 #include <sys/types.h>
@@ -67,10 +67,11 @@ class DirectoryLocks {
   // as home or drive, is not taken twice. Raises DirectoryInUse.
   bool HoldDrive(const std::optional<std::filesystem::path>& dir);
 
-  // Keeps the held locks open across the coming exec and names them in the
-  // environment; KeepAfterFailedExec undoes that when the exec failed.
-  void PassAcrossExec();
-  void KeepAfterFailedExec();
+  // What the program taking this one's place by exec needs to adopt the
+  // locks: the descriptors to keep open across the exec, and the value of
+  // kLocksVariable in its environment, which names them and this process.
+  std::vector<int> descriptors() const;
+  std::string PassedValue() const;
 
  private:
   // One locked directory; adopted locks are neither home nor drive until

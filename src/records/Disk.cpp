@@ -22,11 +22,11 @@ int DriveIndex(char letter) {
   return std::toupper(static_cast<unsigned char>(letter)) - 'A';
 }
 
-// Opens an existing text file for reading. Only a regular file is a text
-// file: a directory, a pipe or a device (perhaps behind a link) counts as no
-// file at all, and is never waited on.
-int OpenTextFile(SystemCalls& calls, const std::filesystem::path& path,
-                 const std::string& shown_name) {
+// Opens an existing file for reading. Only a regular file is one the
+// program reads: a directory, a pipe or a device (perhaps behind a link)
+// counts as no file at all, and is never waited on.
+int OpenRegularFile(SystemCalls& calls, const std::filesystem::path& path,
+                    const std::string& shown_name) {
   int fd = calls.Open(path.string(), O_RDONLY | O_NONBLOCK, 0);
   if (fd < 0) RaiseSystemError(-fd, "cannot open " + shown_name);
   struct stat info;
@@ -35,6 +35,24 @@ int OpenTextFile(SystemCalls& calls, const std::filesystem::path& path,
   calls.Close(fd);
   if (error < 0) RaiseSystemError(-error, "cannot open " + shown_name);
   RaiseError(err::kFileNotFound, shown_name + " is not a regular file");
+}
+
+std::string ReadWholeFile(SystemCalls& calls, const std::filesystem::path& path,
+                          const std::string& shown_name) {
+  int fd = OpenRegularFile(calls, path, shown_name);
+  std::string text;
+  char buffer[4096];
+  for (;;) {
+    ssize_t n = calls.PRead(fd, buffer, sizeof buffer, static_cast<off_t>(text.size()));
+    if (n < 0) {
+      calls.Close(fd);
+      RaiseSystemError(static_cast<int>(-n), "cannot read " + shown_name);
+    }
+    if (n == 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  calls.Close(fd);
+  return text;
 }
 
 // Creates a work file in `dir` for a new version of `target`: a new file of
@@ -53,9 +71,20 @@ int CreateWorkFile(SystemCalls& calls, const std::filesystem::path& dir, const s
   }
 }
 
-// Writes all of `text` to the new file `fd` at `path`; on failure nothing is left.
+// Opens `path` to be written over from its start: made when missing,
+// emptied when there. A link at the name is not followed (64), and a pipe
+// is not waited on.
+int OpenInPlace(SystemCalls& calls, const std::filesystem::path& path,
+                const std::string& shown_name) {
+  int fd = calls.Open(path.string(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK, 0666);
+  if (fd < 0) RaiseSystemError(-fd, "cannot write " + shown_name);
+  return fd;
+}
+
+// Writes all of `text` to the new file `fd` at `path` and flushes it to the
+// device; on failure nothing is left.
 void WriteNewFile(SystemCalls& calls, int fd, const std::filesystem::path& path,
-                  const std::string& text, const std::string& shown_name) {
+                  std::string_view text, const std::string& shown_name) {
   std::size_t done = 0;
   int error = 0;
   while (done < text.size() && !error) {
@@ -66,6 +95,7 @@ void WriteNewFile(SystemCalls& calls, int fd, const std::filesystem::path& path,
     else
       done += static_cast<std::size_t>(n);
   }
+  if (!error) error = -calls.FSync(fd);
   if (int close_error = calls.Close(fd); close_error < 0 && !error) error = -close_error;
   if (error) {
     calls.Unlink(path.string());
@@ -137,7 +167,11 @@ std::unique_ptr<RandomFile> Disk::OpenRandomReadOnly(std::string_view name, int 
 
 std::unique_ptr<TextReader> Disk::OpenText(std::string_view name) {
   std::string shown(name);
-  return MakeFileTextReader(calls_, OpenTextFile(*calls_, Resolve(name), shown), shown);
+  return MakeFileTextReader(calls_, OpenRegularFile(*calls_, Resolve(name), shown), shown);
+}
+
+std::string Disk::ReadBytes(std::string_view name) {
+  return ReadWholeFile(*calls_, Resolve(name), std::string(name));
 }
 
 void Disk::WriteText(std::string_view name, const std::vector<std::string>& lines) {
@@ -152,6 +186,52 @@ void Disk::WriteText(std::string_view name, const std::vector<std::string>& line
     calls_->Unlink(temp.string());
     throw;
   }
+  FlushDirectory(dir);
+}
+
+void Disk::WriteFlushed(std::string_view name, std::string_view bytes) {
+  std::string file;
+  std::filesystem::path dir = DirectoryOf(name, &file);
+  std::filesystem::path path = FindIgnoringCase(*calls_, dir, file);
+  WriteNewFile(*calls_, OpenInPlace(*calls_, path, std::string(name)), path, bytes,
+               std::string(name));
+  FlushDirectory(dir);
+}
+
+void Disk::FlushDirectoryOf(std::string_view name) {
+  std::string file;
+  FlushDirectory(DirectoryOf(name, &file));
+}
+
+void Disk::FlushDirectory(const std::filesystem::path& dir) {
+  int fd = calls_->Open(dir.string(), O_RDONLY | O_DIRECTORY, 0);
+  if (fd < 0) RaiseSystemError(-fd, "cannot open the directory " + dir.string());
+  int error = calls_->FSync(fd);
+  calls_->Close(fd);
+  // A file system that cannot flush a directory keeps its entries as they are.
+  if (error < 0 && error != -EINVAL) RaiseSystemError(-error, "cannot flush " + dir.string());
+}
+
+void Disk::MakeFolder(std::string_view name) {
+  std::string file;
+  std::filesystem::path dir = DirectoryOf(name, &file);
+  int error = calls_->MakeDirectory((dir / file).string());
+  if (error < 0 && error != -EEXIST) RaiseSystemError(-error, "cannot make " + std::string(name));
+}
+
+void Disk::RemoveFolder(std::string_view name) {
+  std::string file;
+  std::filesystem::path dir = DirectoryOf(name, &file);
+  std::filesystem::path folder = dir / file;
+  std::vector<std::string> entries;
+  int error = calls_->ListDirectory(folder.string(), &entries);
+  if (error == -ENOENT) return;
+  if (error < 0) RaiseSystemError(-error, "cannot read " + std::string(name));
+  for (const auto& entry : entries)
+    if (int e = calls_->Unlink((folder / entry).string()); e < 0 && e != -ENOENT)
+      RaiseSystemError(-e, "cannot delete " + entry);
+  if (int e = calls_->RemoveDirectory(folder.string()); e < 0 && e != -ENOENT)
+    RaiseSystemError(-e, "cannot delete " + std::string(name));
 }
 
 void Disk::ReplaceFile(const std::filesystem::path& temp, const std::filesystem::path& dir,
@@ -176,14 +256,18 @@ void Disk::Delete(std::string_view name) {
       RaiseSystemError(-error, "cannot delete " + std::string(name));
 }
 
-void Disk::DeletePattern(std::string_view pattern) {
+void Disk::DeletePattern(std::string_view pattern, const std::vector<std::string>& keep) {
   std::string file_pattern;
   std::filesystem::path dir = DirectoryOf(pattern, &file_pattern);
   std::vector<std::string> entries;
   if (int error = calls_->ListDirectory(dir.string(), &entries); error < 0)
     RaiseSystemError(-error, "cannot read the directory " + dir.string());
+  auto kept = [&](const std::string& entry) {
+    return std::any_of(keep.begin(), keep.end(),
+                       [&](const std::string& name) { return SameNameIgnoringCase(name, entry); });
+  };
   for (const auto& entry : entries) {
-    if (!MatchesPattern(file_pattern, entry)) continue;
+    if (!MatchesPattern(file_pattern, entry) || kept(entry)) continue;
     struct stat info;
     std::string path = (dir / entry).string();
     if (calls_->Stat(path, &info) == 0 && S_ISDIR(info.st_mode)) continue;

@@ -1,5 +1,4 @@
 #include "kit/ErrorHandler.h"
-#include "records/Disk.h"
 #include "shell/Menus.h"
 
 namespace tw {
@@ -16,18 +15,7 @@ Destination HandOverToCompanion(Session& s) {
   s.files.CloseAll();
   Attempt(s, place::kWriteChain,
           [&] { s.files.disk().WriteText("CHAIN.tw", {s.files.data_drive}); });
-  // The companion takes this program's place, and with it the locks on its
-  // data directories; should it not start, they stay this program's.
-  DirectoryLocks& locks = s.files.disk().locks();
-  Attempt(s, place::kStartCompanion, [&] {
-    locks.PassAcrossExec();
-    try {
-      s.program_start.StartCompanion(s.console, s.home);
-    } catch (...) {
-      locks.KeepAfterFailedExec();
-      throw;
-    }
-  });
+  Attempt(s, place::kStartCompanion, [&] { s.program_start.StartCompanion(s.console, s.home); });
   return Destination::kEnd;
 }
 

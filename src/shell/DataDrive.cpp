@@ -3,12 +3,17 @@
 #include "kit/Editing.h"
 #include "kit/Frame.h"
 #include "kit/Names.h"
+#include "kit/SaveStep.h"
 #include "records/DirectoryLock.h"
 #include "shell/Menus.h"
 #include "text/FormatTemplate.h"
 #include "text/TextValues.h"
 
 namespace tw {
+
+namespace place {
+inline constexpr Place kRecoverNewDrive{1261};
+}  // namespace place
 
 namespace {
 
@@ -48,6 +53,7 @@ Destination ChangeDataDrive(Session& s) {
     if (!TakeDrive(s, drive)) continue;
     s.files.data_drive = drive;
     s.drive_label = "Data Drive is ";
+    RecoverDataDrive(s, place::kRecoverNewDrive);  // before anything there is read
     LoadNames(s);
     return Destination::kMainMenu;
   }

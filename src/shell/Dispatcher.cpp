@@ -1,9 +1,9 @@
 #include "checking/CheckingMenu.h"
 #include "invest/InvestMenu.h"
-#include "kit/ErrorHandler.h"
+#include "kit/Dispatch.h"
+#include "reports/CheckingReports.h"
 #include "shell/Menus.h"
 #include "shell/StartUp.h"
-#include "text/ErrorCode.h"
 #include "utilities/Utilities.h"
 
 namespace tw {
@@ -25,10 +25,12 @@ Destination Run(Session& s, Destination to) {
       return ConfirmExit(s);
     case Destination::kCheckingMenu:
       return CheckingMenu(s);
+    case Destination::kReportsMenu:
+      return ReportsMenu(s);
+    case Destination::kBalancing:
+      return CheckbookBalancing(s);
     case Destination::kInvestMenu:
       return InvestMenu(s);
-    case Destination::kReportsMenu:
-      return Destination::kMainMenu;
     case Destination::kUtilitiesMenu:
       return UtilitiesMenu(s);
     case Destination::kEnd:
@@ -40,21 +42,7 @@ Destination Run(Session& s, Destination to) {
 }  // namespace
 
 void RunProgram(Session& s, Destination start) {
-  Destination to = start;
-  while (to != Destination::kEnd) {
-    try {
-      to = Run(s, to);
-    } catch (const Transfer& transfer) {
-      to = transfer.to;
-    } catch (const DeviceError& e) {
-      to = Destination::kMainMenu;
-      try {
-        HandleError(s, e.code(), place::kUnwrapped);
-      } catch (const Transfer& transfer) {
-        to = transfer.to;
-      }
-    }
-  }
+  RunDestinations(s, start, place::kUnwrapped, Run);
 }
 
 }  // namespace tw

@@ -1,8 +1,9 @@
 // Erases the data set on the data drive and starts a new one: for each of
 // the ten accounts an empty check file and an empty group file, the
 // unpaid-bills file, and the investment files, each holding only its
-// header. What is erased is copied to a backup first; a backup that cannot
-// be made stops the utility before anything is erased.
+// header. The new set takes the old one's place whole (records/NewFiles.h),
+// and what it erases is copied to a backup first; a backup that cannot be
+// made stops the utility before anything is erased.
 
 #include "kit/Editing.h"
 #include "kit/ErrorHandler.h"
@@ -15,11 +16,7 @@
 namespace tw {
 
 namespace place {
-inline constexpr Place kDeleteDataFiles{6321};
-inline constexpr Place kDeleteSettingsFiles{6322};
-inline constexpr Place kStartAccountFiles{6323};
-inline constexpr Place kStartInvestFiles{6324};
-inline constexpr Place kStartUnpaidFile{6325};
+inline constexpr Place kStartDataSet{6321};
 inline constexpr Place kBackUp{6326};
 }  // namespace place
 
@@ -45,14 +42,8 @@ Destination StartNewDataFiles(Session& s) {
                            BackupReason::kNewDataFiles))
     return Destination::kUtilitiesMenu;
   DataFiles& files = s.files;
-  Attempt(s, place::kDeleteDataFiles, [&] { DeleteDataFiles(files); });
-  Attempt(s, place::kDeleteSettingsFiles, [&] { DeleteSettingsFiles(files); });
   WriteAt(s, 15, 29, "Please wait about 1 minute.");
-
-  for (int k = 1; k <= kAccountCount; ++k)
-    Attempt(s, place::kStartAccountFiles, [&] { StartAccountFiles(files, k); });
-  Attempt(s, place::kStartInvestFiles, [&] { StartInvestFiles(files); });
-  Attempt(s, place::kStartUnpaidFile, [&] { StartUnpaidFile(files); });
+  Attempt(s, place::kStartDataSet, [&] { StartNewDataSet(files); });
 
   // Account 1 becomes the active account, under its own name; the names of
   // the accounts stay in memory although account.tw is gone.

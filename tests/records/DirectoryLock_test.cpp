@@ -3,12 +3,20 @@
 
 #include "records/DirectoryLock.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <fstream>
+
+#include "console/CompanionStart.h"
+#include "console/HeadlessConsole.h"
 #include "support/ChildRun.h"
 #include "support/Locks.h"
 #include "support/TempDir.h"
+#include "text/ErrorCode.h"
 
 namespace tw {
 namespace {
@@ -86,12 +94,15 @@ TEST(DirectoryLock, TheDriveInForceIsHeldAndTheOneBeforeLetGo) {
   EXPECT_TRUE(LockFree(b.path()));
 }
 
-// The locks across an exec: the successor (the same process) adopts them, a
-// child does not, and an exec that fails leaves them as they were.
+// The locks across the start of the other program: the successor (the same
+// process) adopts them, a child does not, and a start that fails leaves them
+// as they were, closed on a later exec again.
 TEST(DirectoryLock, PassedAcrossAnExecToTheSuccessorOnly) {
   const std::string probe = std::string(TALLYWIX_TEST_HELPER_DIR) + "/lock_probe";
   TempDir dir;
-  auto exec_probe = [&](const std::vector<std::string>& args, bool pass) {
+  // Starts `program` in place of a child holding `dir`, as the programs do.
+  auto start_in_child = [&](const std::string& program, const std::vector<std::string>& args,
+                            bool pass) {
     int out[2];
     EXPECT_EQ(pipe(out), 0);
     pid_t child = fork();
@@ -99,12 +110,25 @@ TEST(DirectoryLock, PassedAcrossAnExecToTheSuccessorOnly) {
       dup2(out[1], 1);
       DirectoryLocks locks;
       locks.HoldHome(dir.path());
-      if (pass) locks.PassAcrossExec();
-      std::vector<char*> argv{const_cast<char*>(probe.c_str())};
-      for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
-      execv(probe.c_str(), argv.data());
-      _exit(127);
+      ExecProgramStart start(program, "", "");
+      start.set_hand_on([&] {
+        HandOn hand_on{args, {}, {}, {}};
+        if (pass) {
+          hand_on.kept_open = locks.descriptors();
+          hand_on.environment.emplace_back(kLocksVariable, locks.PassedValue());
+        }
+        return hand_on;
+      });
+      HeadlessConsole console;
+      try {
+        start.StartCompanion(console, dir.path().string());
+      } catch (const DeviceError&) {
+        // Not started: the locks are closed on the next exec, and still held.
+        bool closed = (fcntl(locks.descriptors().front(), F_GETFD) & FD_CLOEXEC) != 0;
+        std::printf("not started, %s\n", closed && !LockFree(dir.path()) ? "kept" : "lost");
+        std::fflush(stdout);
+      }
+      _exit(0);
     }
     close(out[1]);
     std::string text;
@@ -116,30 +140,32 @@ TEST(DirectoryLock, PassedAcrossAnExecToTheSuccessorOnly) {
     return text;
   };
   // Adopted: the successor holds the directory, under its own name now.
-  std::string adopted = exec_probe({dir.path().string()}, true);
+  std::string adopted = start_in_child(probe, {dir.path().string()}, true);
   EXPECT_EQ(adopted.substr(0, 5), "held\n") << adopted;
   EXPECT_NE(adopted.find("kept, in use by lock_probe (process"), std::string::npos) << adopted;
   // Adopted and not claimed: let go.
-  EXPECT_EQ(exec_probe({dir.path().string(), "drop"}, true), "free\n");
+  EXPECT_EQ(start_in_child(probe, {dir.path().string(), "drop"}, true), "free\n");
   // Not passed: closed by the exec, the directory is free for the successor.
-  EXPECT_EQ(exec_probe({dir.path().string(), "drop"}, false), "free\n");
+  EXPECT_EQ(start_in_child(probe, {dir.path().string(), "drop"}, false), "free\n");
+  // A program that is found but cannot be run.
+  std::ofstream(dir / "broken") << "#!/nonexistent/interpreter\n";
+  fs::permissions(dir / "broken", fs::perms::owner_all);
+  EXPECT_EQ(start_in_child((dir / "broken").string(), {}, true), "not started, kept\n");
 
-  // A child of a process the locks were passed to does not take them.
+  // A child of a program the locks were passed to, inheriting both the
+  // descriptor and the variable, does not take them.
   DirectoryLocks locks;
   locks.HoldHome(dir.path());
-  locks.PassAcrossExec();
-  ASSERT_NE(getenv(kLocksVariable), nullptr);
+  const int fd = locks.descriptors().front();
+  fcntl(fd, F_SETFD, 0);
   tw::test::ChildRun run;
   run.args = {dir.path().string()};
-  run.env[kLocksVariable] = getenv(kLocksVariable);  // as a child would inherit it
+  run.env[kLocksVariable] = locks.PassedValue();
   tw::test::ChildResult child = tw::test::RunChild(probe, run);
+  fcntl(fd, F_SETFD, FD_CLOEXEC);
   EXPECT_EQ(child.status, 1);
   EXPECT_NE(child.out.find("in use by " + OwnProgramName()), std::string::npos)
       << child.out << child.err;
-  // The exec did not happen: the locks stay, closed on a later exec again.
-  locks.KeepAfterFailedExec();
-  EXPECT_EQ(getenv(kLocksVariable), nullptr);
-  EXPECT_FALSE(LockFree(dir.path()));
 }
 
 }  // namespace

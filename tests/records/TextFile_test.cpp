@@ -7,9 +7,9 @@
 
 #include "records/Disk.h"
 #include "records/ErrorOf.h"
-#include "support/FaultySystemCalls.h"
 #include "records/FileNames.h"
 #include "records/SystemCalls.h"
+#include "support/FaultySystemCalls.h"
 #include "support/TempDir.h"
 #include "text/ErrorCode.h"
 

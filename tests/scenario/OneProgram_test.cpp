@@ -156,6 +156,22 @@ TEST(OneProgram, TheLockGoesAcrossTheCompanionHandOverAndBack) {
   EXPECT_TRUE(LockFree(home.path()));  // all ended: nothing held
 }
 
+// The real pair: tallywix starts plot510 in its place, which hands back to
+// tallywix; each adopts the locks the other passed (a program that did not
+// would find the directory in use by itself and end with status 1).
+TEST(OneProgram, TallywixAndPlot510HandTheLockToEachOther) {
+  TempDir home;
+  fs::create_directory(home / "b");
+  home.Write("config.tw", "B:,1,7,0,0,7,15,0,15\r\n");
+  ChildResult run = RunTallywix(
+      home.path(), "x4{Enter}{Esc}4{Enter}{Esc}{Esc}y{Enter}",
+      {{"TALLYWIX_COMPANION", PLOT510_BINARY}, {"TALLYWIX_DRIVE_B", (home / "b").string()}});
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(LockFree(home.path()));
+  EXPECT_TRUE(LockFree(home / "b"));
+}
+
 TEST(OneProgram, TheRestartAfterProgramNotFoundKeepsItsLocks) {
   TempDir home;
   fs::create_directory(home / "b");

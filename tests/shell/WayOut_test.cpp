@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "kit/ErrorHandler.h"
-#include "support/FaultySystemCalls.h"
 #include "support/ChildRun.h"
+#include "support/FaultySystemCalls.h"
 #include "support/Scenario.h"
 
 namespace tw::test {
@@ -26,8 +26,11 @@ struct Trap {
 };
 
 const Trap kTraps[] = {
-    {"read-only directory", "WRITE PROTECTED DISK",
-     [](Scenario&, FaultySystemCalls& calls) { calls.FailWrites(EACCES); }},
+    {"read-only directory without account 1's check file", "WRITE PROTECTED DISK",
+     [](Scenario& sc, FaultySystemCalls& calls) {
+       fs::remove(sc.File("check1.dat"));
+       calls.FailWrites(EACCES);
+     }},
     {"check1.dat a directory", "BAD PATH/FILE NAME",
      [](Scenario& sc, FaultySystemCalls&) {
        fs::remove(sc.File("check1.dat"));
@@ -96,6 +99,7 @@ TEST(WayOut, AChoiceOutsideTheMenuAfterAFailedReloadShowsTheMenuAgain) {
   auto calls = std::make_shared<FaultySystemCalls>();
   Scenario sc({}, "01-15-1985", calls);
   StartDataFiles(sc.dir.path());
+  fs::remove(sc.File("GROUP1.dat"));
   calls->FailWrites(EROFS);
   sc.Type(" 9{Enter} ");
   sc.Run();
@@ -134,7 +138,9 @@ TEST(WayOut, EscLeavesADriveThatIsNotReady) {
   }
 }
 
-// The real program on a data directory the user may read but not write.
+// The real program on a data directory the user may read but not write: it
+// starts and shows what is there, a save is refused with WRITE PROTECTED
+// DISK, and the exit is reached.
 TEST(WayOut, AReadOnlyDataDirectoryAsAUser) {
   TempDir dir;
   StartDataFiles(dir.path());
@@ -148,10 +154,12 @@ TEST(WayOut, AReadOnlyDataDirectoryAsAUser) {
   std::map<std::string, std::string> saved;
   for (const auto& name : dir.Names()) saved[name] = dir.Read(name);
 
-  // The start-up's message, then Esc and the reload's message, then the exit.
+  // A deposit on the entry form, then Esc and the exit.
+  const std::string deposit = "011585" + std::string("Salary").append(19, ' ') +
+                              std::string("100").append(6, ' ') + "1{Enter}";
   ChildRun child;
   child.args = {"--keys", "-", dir.path().string()};
-  child.input = " {Dump}{Esc}{Dump} y{Enter}";
+  child.input = " 1{Enter}1{Enter}D{Enter}" + deposit + "{Dump} {Esc}y{Enter}";
   child.unprivileged = true;
   ChildResult run = RunChild(TALLYWIX_BINARY, child);
   if (!run.ran) GTEST_SKIP() << "cannot run a process without privileges";

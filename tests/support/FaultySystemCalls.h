@@ -7,8 +7,8 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 #include <optional>
+#include <string>
 
 #include "records/SystemCalls.h"
 
@@ -19,14 +19,15 @@ enum class Call {
   kClose,
   kPRead,
   kPWrite,
+  kFSync,
+  kFTruncate,
   kFStat,
   kStat,
   kRename,
   kUnlink,
-  kList,
   kMkdir,
   kRmdir,
-  kFSync
+  kList
 };
 
 class FaultySystemCalls : public SystemCalls {
@@ -57,6 +58,14 @@ class FaultySystemCalls : public SystemCalls {
     if (auto fault = Fault(Call::kPWrite)) return *fault;
     return real_->PWrite(fd, bytes, count, offset);
   }
+  int FSync(int fd) override {
+    if (auto fault = Fault(Call::kFSync)) return *fault;
+    return real_->FSync(fd);
+  }
+  int FTruncate(int fd, off_t length) override {
+    if (auto fault = Fault(Call::kFTruncate)) return *fault;
+    return real_->FTruncate(fd, length);
+  }
   int FStat(int fd, struct stat* info) override {
     if (auto fault = Fault(Call::kFStat)) return *fault;
     return real_->FStat(fd, info);
@@ -76,21 +85,18 @@ class FaultySystemCalls : public SystemCalls {
     if (writes_fail_) return -writes_fail_;
     return real_->Unlink(path);
   }
-  int ListDirectory(const std::string& path, std::vector<std::string>* names) override {
-    if (auto fault = Fault(Call::kList)) return *fault;
-    return real_->ListDirectory(path, names);
-  }
-  int MakeDirectory(const std::string& path, mode_t mode) override {
+  int MakeDirectory(const std::string& path) override {
     if (auto fault = Fault(Call::kMkdir)) return *fault;
-    return real_->MakeDirectory(path, mode);
+    if (writes_fail_) return -writes_fail_;
+    return real_->MakeDirectory(path);
   }
   int RemoveDirectory(const std::string& path) override {
     if (auto fault = Fault(Call::kRmdir)) return *fault;
     return real_->RemoveDirectory(path);
   }
-  int FSync(int fd) override {
-    if (auto fault = Fault(Call::kFSync)) return *fault;
-    return real_->FSync(fd);
+  int ListDirectory(const std::string& path, std::vector<std::string>* names) override {
+    if (auto fault = Fault(Call::kList)) return *fault;
+    return real_->ListDirectory(path, names);
   }
 
  private:

@@ -177,8 +177,11 @@ fs::path Backups::Make(const fs::path& data_dir, const std::vector<std::string>&
   int note = calls_->Open((home / kDirectoryNote).string(), O_WRONLY | O_CREAT | O_EXCL, 0600);
   if (note >= 0) {
     std::string text = fs::absolute(data_dir).string() + "\n";
-    calls_->PWrite(note, text.data(), text.size(), 0);
+    ssize_t written = calls_->PWrite(note, text.data(), text.size(), 0);
     calls_->Close(note);
+    // A note cut short goes, to be written whole by the next backup.
+    if (written != static_cast<ssize_t>(text.size()))
+      calls_->Unlink((home / kDirectoryNote).string());
   }
   const fs::path folder = writer.MakeBackupFolder(home, Timestamp(), reason);
   try {

@@ -3,14 +3,17 @@
 // the home, and the lock goes across the companion hand-over and back.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <set>
 
 #include "records/DirectoryLock.h"
 #include "support/ChildRun.h"
 #include "support/Locks.h"
 #include "support/Scenario.h"
+#include "support/Tmux.h"
 
 namespace tw::test {
 namespace {
@@ -181,6 +184,33 @@ TEST(OneProgram, TheRestartAfterProgramNotFoundKeepsItsLocks) {
                                  {"TALLYWIX_DRIVE_B", (home / "b").string()}});
   EXPECT_EQ(run.status, 0) << run.out << run.err;
   EXPECT_EQ(run.err, "");
+}
+
+// The real program on a terminal, killed where it waits for a key: while it
+// runs it holds the directory and has put no file of its own there (the
+// data set's patterns included); killed, it leaves the directory free, and
+// the next program starts on it.
+TEST(OneProgram, AKilledProgramLeavesNoLockBehind) {
+  if (!TmuxPane::Available()) GTEST_SKIP() << "tmux is not installed";
+  TempDir home, out;
+  StartDataFiles(home.path());
+  const std::set<std::string> names = home.Names();
+  const fs::path pid_file = out / "pid";
+  TmuxPane pane("echo $$ > '" + pid_file.string() + "'; TALLYWIX_TODAY=01-15-1985 exec '" +
+                TALLYWIX_BINARY + "' '" + home.path().string() + "'");
+  ASSERT_TRUE(pane.WaitFor("Personal Finance Manager")) << pane.Capture();
+  EXPECT_FALSE(LockFree(home.path()));
+  EXPECT_EQ(home.Names(), names);
+
+  std::string pid = ReadFile(pid_file);
+  ASSERT_FALSE(pid.empty());
+  ASSERT_EQ(kill(std::stoi(pid), SIGKILL), 0);
+  bool freed = false;
+  for (int i = 0; i < 200 && !(freed = LockFree(home.path())); ++i) usleep(50000);
+  EXPECT_TRUE(freed);
+  EXPECT_EQ(home.Names(), names);
+  ChildResult next = RunTallywix(home.path(), " {Esc}y{Enter}");
+  EXPECT_EQ(next.status, 0) << next.out << next.err;
 }
 
 }  // namespace

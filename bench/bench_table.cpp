@@ -83,28 +83,36 @@ std::string Tail(const std::string& text) {
   return text.size() > 2000 ? text.substr(text.size() - 2000) : text;
 }
 
-Figures Measure(const Row& row, int runs, const path& out) {
-  Figures figures;
-  std::vector<double> times;
+// Runs the rows of `group` in turn, `runs` times over, so that rows compared
+// with each other see the machine alike.
+std::vector<Figures> Measure(const std::vector<const Row*>& group, int runs, const path& out) {
+  std::vector<Figures> figures(group.size());
+  std::vector<std::vector<double>> times(group.size());
   for (int run = 0; run <= runs; ++run) {  // run 0, untimed, takes the memory and warms the caches
-    row.before();
-    const bench::RunResult result =
-        run == 0 ? bench::MeasureMemory(row.args, out) : bench::RunProgram(row.args, out);
-    if (result.status != 0) {
-      figures.failure =
-          "exit status " + std::to_string(result.status) + "\n" + Tail(bench::ReadFile(out));
-      return figures;
+    for (std::size_t i = 0; i < group.size(); ++i) {
+      const Row& row = *group[i];
+      if (!figures[i].failure.empty()) continue;
+      row.before();
+      const bench::RunResult result =
+          run == 0 ? bench::MeasureMemory(row.args, out) : bench::RunProgram(row.args, out);
+      if (result.status != 0) {
+        figures[i].failure =
+            "exit status " + std::to_string(result.status) + "\n" + Tail(bench::ReadFile(out));
+      } else if (run == 0) {
+        figures[i].peak_kb = result.peak_kb;
+      } else {
+        times[i].push_back(result.ms);
+      }
     }
-    if (run == 0)
-      figures.peak_kb = result.peak_kb;
-    else
-      times.push_back(result.ms);
   }
-  std::sort(times.begin(), times.end());
-  figures.median = times[times.size() / 2];
-  figures.low = times.front();
-  figures.high = times.back();
-  figures.failure = row.check();
+  for (std::size_t i = 0; i < group.size(); ++i) {
+    if (!figures[i].failure.empty()) continue;
+    std::sort(times[i].begin(), times[i].end());
+    figures[i].median = times[i][times[i].size() / 2];
+    figures[i].low = times[i].front();
+    figures[i].high = times[i].back();
+    figures[i].failure = group[i]->check();
+  }
   return figures;
 }
 
@@ -309,11 +317,16 @@ int Main(int runs) {
               binary.c_str(), runs);
   std::printf("%-44s %8s %-15s %7s  %-22s %-4s %s\n", "", "median", "   spread", "peak MB",
               "target", "met", "< 8 MB");
-  double true_ms = 0;
-  for (const Row& row : rows) {
+  // /bin/true and the start-up, compared, run by turns; the others alone.
+  const std::vector<Figures> paired = Measure({&rows[0], &rows[1]}, runs, out);
+  const double true_ms = paired[0].median;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Row& row = rows[i];
     Figures f;
-    if (row.skipped.empty()) f = Measure(row, runs, out);
-    if (row.args[0] == "/bin/true") true_ms = f.median;
+    if (i < paired.size())
+      f = paired[i];
+    else if (row.skipped.empty())
+      f = Measure({&row}, runs, out).front();
     PrintRow(row, f, true_ms);
     std::fflush(stdout);
   }

@@ -337,7 +337,7 @@ int Main(int runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int runs = 11;
+  int runs = 15;
   if (argc == 3 && std::strcmp(argv[1], "--runs") == 0) runs = std::max(1, std::atoi(argv[2]));
   return Main(runs);
 }

@@ -1,7 +1,6 @@
 #include "text/FormatTemplate.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -29,17 +28,6 @@ constexpr double kQuickLimit = 1e15;
 constexpr double kTieMargin = 1e-12;
 constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 constexpr int kQuickDecimals = 9;
-// 10^0 to 10^19: a count of units has as many digits as it reaches.
-constexpr int kUnitPowerCount = 20;
-constexpr auto kUnitPowers = [] {
-  std::array<std::uint64_t, kUnitPowerCount> powers{};
-  std::uint64_t power = 1;
-  for (std::uint64_t& p : powers) {
-    p = power;
-    if (&p != &powers.back()) power *= 10;
-  }
-  return powers;
-}();
 
 struct NumericShape {
   int width = 0;
@@ -240,38 +228,31 @@ char* ParsedTemplate::PutInteger(char* p, const Element& field, int value) {
 
 char* ParsedTemplate::PutUnits(char* p, const Element& field, bool negative, std::uint64_t units,
                                double value) {
-  if (const int spare = Spare(field, negative, units); spare >= 0)
-    return PutFitting(p, field, negative, units, spare > 0);
+  if (char* end = PutFitting(p, field, negative, units)) return end;
   char digits[24];
   const char* end = units == 0 ? digits : std::to_chars(digits, digits + sizeof digits, units).ptr;
   return PutDigits(p, field, negative, std::string_view(digits, end - digits), value);
 }
 
-// The room the number, `units` of its last decimal, leaves before it in the
-// field: 0 or more when it fits (the common case), negative when it
-// overflows.
-int ParsedTemplate::Spare(const Element& field, bool negative, std::uint64_t units) {
-  int digits = 0;
-  while (digits < kUnitPowerCount && units >= kUnitPowers[digits]) ++digits;
-  const int integer_digits = std::max(digits - field.decimals, 0);
-  const int front = (negative ? 1 : 0) + (field.dollar ? 1 : 0) + integer_digits;
-  return field.width - field.decimals - (field.has_point ? 1 : 0) - front;
-}
-
-// The fitting number laid out as PutDigits lays it out, from its last
-// digit back, without forming its digits first.
-char* ParsedTemplate::PutFitting(char* p, const Element& field, bool negative, std::uint64_t units,
-                                 bool padded) {
+// The common case, a number that fits its field, laid out as PutDigits lays
+// it out but from its last digit back, without forming its digits first.
+// Null when the number overflows the field: what it wrote counts for nothing.
+char* ParsedTemplate::PutFitting(char* p, const Element& field, bool negative,
+                                 std::uint64_t units) {
   char* const end = p + field.width;
   char* q = end;
   for (int i = 0; i < field.decimals; ++i, units /= 10) *--q = static_cast<char>('0' + units % 10);
   if (field.has_point) *--q = '.';
-  if (units != 0 || padded) {  // a zero before the point shows when there is room for it
-    do {
-      *--q = static_cast<char>('0' + units % 10);
-      units /= 10;
-    } while (units != 0);
+  // The sign and the "$" go before the integer digits.
+  const std::ptrdiff_t signs = (negative ? 1 : 0) + (field.dollar ? 1 : 0);
+  for (; units != 0; units /= 10) {
+    if (q - p <= signs) return nullptr;
+    *--q = static_cast<char>('0' + units % 10);
   }
+  const std::ptrdiff_t spare = q - p - signs;
+  if (spare < 0) return nullptr;
+  // A zero before the point shows when there is room for it.
+  if (q == end - field.decimals - (field.has_point ? 1 : 0) && spare > 0) *--q = '0';
   if (field.dollar) *--q = '$';
   if (negative) *--q = '-';
   while (q != p) *--q = ' ';

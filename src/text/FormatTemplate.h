@@ -50,9 +50,7 @@ class ParsedTemplate {
   static char* PutInteger(char* p, const Element& field, int value);
   static char* PutUnits(char* p, const Element& field, bool negative, std::uint64_t units,
                         double value);
-  static int Spare(const Element& field, bool negative, std::uint64_t units);
-  static char* PutFitting(char* p, const Element& field, bool negative, std::uint64_t units,
-                          bool padded);
+  static char* PutFitting(char* p, const Element& field, bool negative, std::uint64_t units);
   static char* PutDigits(char* p, const Element& field, bool negative, std::string_view digits,
                          double value);
 

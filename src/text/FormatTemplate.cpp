@@ -1,6 +1,7 @@
 #include "text/FormatTemplate.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -28,6 +29,15 @@ constexpr double kQuickLimit = 1e15;
 constexpr double kTieMargin = 1e-12;
 constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 constexpr int kQuickDecimals = 9;
+// "00" to "99", two digits at a time.
+constexpr auto kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
 
 struct NumericShape {
   int width = 0;
@@ -241,18 +251,37 @@ char* ParsedTemplate::PutFitting(char* p, const Element& field, bool negative,
                                  std::uint64_t units) {
   char* const end = p + field.width;
   char* q = end;
-  for (int i = 0; i < field.decimals; ++i, units /= 10) *--q = static_cast<char>('0' + units % 10);
+  auto pair = [&](std::uint64_t two_digits) {
+    q -= 2;
+    std::memcpy(q, &kDigitPairs[2 * two_digits], 2);
+  };
+  int decimals = field.decimals;
+  for (; decimals >= 2; decimals -= 2, units /= 100) pair(units % 100);
+  if (decimals == 1) {
+    *--q = static_cast<char>('0' + units % 10);
+    units /= 10;
+  }
   if (field.has_point) *--q = '.';
+  char* const point = q;
   // The sign and the "$" go before the integer digits.
   const std::ptrdiff_t signs = (negative ? 1 : 0) + (field.dollar ? 1 : 0);
-  for (; units != 0; units /= 10) {
-    if (q - p <= signs) return nullptr;
-    *--q = static_cast<char>('0' + units % 10);
+  for (; units >= 10; units /= 100) {
+    if (q - p < signs + 2) return nullptr;
+    if (units < 100) {
+      pair(units);
+      units = 0;
+      break;
+    }
+    pair(units % 100);
+  }
+  if (units != 0) {
+    if (q - p < signs + 1) return nullptr;
+    *--q = static_cast<char>('0' + units);
   }
   const std::ptrdiff_t spare = q - p - signs;
   if (spare < 0) return nullptr;
   // A zero before the point shows when there is room for it.
-  if (q == end - field.decimals - (field.has_point ? 1 : 0) && spare > 0) *--q = '0';
+  if (q == point && spare > 0) *--q = '0';
   if (field.dollar) *--q = '$';
   if (negative) *--q = '-';
   while (q != p) *--q = ' ';

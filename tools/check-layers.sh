@@ -27,7 +27,8 @@ reports    $KIT reports
 invest     $KIT invest reports
 utilities  $KIT utilities
 companion  $KIT companion
-cli        $KIT shell checking reports invest utilities companion cli
+import     $KIT import
+cli        $KIT shell checking reports invest utilities companion import cli
 "
 
 # The direct calls between programs: files (patterns) that may include more

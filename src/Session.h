@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CompanionState.h"
 #include "EntryState.h"
 #include "FindState.h"
 #include "console/Clock.h"
@@ -73,8 +74,9 @@ struct Session {
   MenuTexts menu;
   NameListState name_list;
   ReportState report;
-  EntryState entry;  // the transaction entry program
-  FindState find;    // the entry found for a change or delete
+  EntryState entry;          // the transaction entry program
+  FindState find;            // the entry found for a change or delete
+  CompanionState companion;  // plot510, the companion program
 
   Today today;  // also the due limit of the bills
   int bill_cursor = 1;

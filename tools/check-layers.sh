@@ -28,7 +28,8 @@ invest     $KIT invest reports
 utilities  $KIT utilities
 companion  $KIT companion
 import     $KIT import
-cli        $KIT shell checking reports invest utilities companion import cli
+export     $KIT export
+cli        $KIT shell checking reports invest utilities companion import export cli
 "
 
 # The direct calls between programs: files (patterns) that may include more

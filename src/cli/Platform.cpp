@@ -3,10 +3,12 @@
 namespace tw {
 
 Platform::Platform(const Settings& settings, const std::filesystem::path& home,
-                   const std::filesystem::path& start_dir, const std::string& executable_dir)
+                   const std::filesystem::path& start_dir, const std::string& executable_dir,
+                   const Successor& successor)
     : disk(Drives::FromSettings(home, start_dir, settings.drive_dirs)),
       clock(settings.today),
       printer(MakePrinter(settings.printer, start_dir.string(), home.string())),
-      program_start(settings.companion, executable_dir, settings.search_path) {}
+      program_start(successor.setting, executable_dir, settings.search_path,
+                    successor.default_name) {}
 
 }  // namespace tw

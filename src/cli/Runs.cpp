@@ -4,34 +4,44 @@
 #include <memory>
 #include <stdexcept>
 
-#include "Session.h"
-#include "cli/Refuse.h"
 #include "console/TerminalConsole.h"
-#include "shell/Menus.h"
 
 namespace tw {
 
-int RunHeadlessProgram(Platform& platform, const std::filesystem::path& home,
-                       const HeadlessOptions& options, const std::string& keys) {
-  return RunHeadless(keys, options, std::cout, std::cerr, [&](HeadlessConsole& console) {
+ProgramEnd RunHeadlessProgram(Platform& platform, const std::filesystem::path& home,
+                              const HeadlessOptions& options, const std::string& keys,
+                              const ProgramBody& body, const HandedSettings& handed) {
+  ProgramEnd end;
+  int status = RunHeadless(keys, options, std::cout, std::cerr, [&](HeadlessConsole& console) {
+    platform.program_start.set_hand_on([&] {
+      HandOn hand_on = HeadlessHandOn(console, options);
+      hand_on.environment.insert(hand_on.environment.end(), handed.begin(), handed.end());
+      return hand_on;
+    });
     Session session(console, *platform.printer, platform.clock, platform.program_start,
                     platform.disk, home.string());
-    RunProgram(session);
+    end = body(session);
+    platform.program_start.set_hand_on(nullptr);
   });
+  if (status != exit_status::kEnded) return {status, {}};
+  return end;
 }
 
-int RunInteractive(Platform& platform, const std::filesystem::path& home,
-                   const TerminalSettings& settings) {
+ProgramEnd RunInteractive(Platform& platform, const std::filesystem::path& home,
+                          const TerminalSettings& settings, const ProgramBody& body,
+                          const HandedSettings& handed) {
   std::unique_ptr<TerminalConsole> console;
   try {
     console = std::make_unique<TerminalConsole>(settings);
   } catch (const std::runtime_error& e) {
-    return Refuse(e.what());
+    return {exit_status::kUsage, e.what()};
   }
+  platform.program_start.set_hand_on([&] { return HandOn{{}, handed, {}}; });
   Session session(*console, *platform.printer, platform.clock, platform.program_start,
                   platform.disk, home.string());
-  RunProgram(session);
-  return exit_status::kEnded;
+  ProgramEnd end = body(session);
+  console.reset();  // the terminal is given back before the message is shown
+  return end;
 }
 
 }  // namespace tw

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "console/HeadlessRun.h"
+
 namespace tw {
 
 Settings ReadSettings(const Environment& environment) {
@@ -14,6 +16,7 @@ Settings ReadSettings(const Environment& environment) {
   settings.printer = text("TALLYWIX_PRINTER");
   settings.companion = text("TALLYWIX_COMPANION");
   settings.search_path = text("PATH");
+  settings.handed_keys = text(kHandedKeysVariable);
   for (std::size_t i = 0; i < settings.drive_dirs.size(); ++i) {
     std::string name = std::string("TALLYWIX_DRIVE_") + static_cast<char>('A' + i);
     settings.drive_dirs[i] = text(name.c_str());

@@ -4,15 +4,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <iostream>
 #include <string_view>
 
 #include "text/ErrorCode.h"
 
 namespace tw {
 namespace {
-
-constexpr const char* kDefaultCompanion = "plot510";
 
 bool IsExecutableFile(const std::string& path) {
   struct stat info {};
@@ -32,6 +35,30 @@ std::string SearchPath(std::string_view dirs, const std::string& name) {
   }
 }
 
+// This process's environment with `values` put in, each replacing a value
+// of its name.
+std::vector<std::string> EnvironmentWith(
+    const std::vector<std::pair<std::string, std::string>>& values) {
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    std::string_view text(*entry);
+    bool replaced = std::any_of(values.begin(), values.end(), [&](const auto& value) {
+      return text.starts_with(value.first + "=");
+    });
+    if (!replaced) environment.emplace_back(text);
+  }
+  for (const auto& [name, value] : values) environment.push_back(name + "=" + value);
+  return environment;
+}
+
+// The null-terminated array exec wants; the words must outlive it.
+std::vector<char*> Pointers(std::vector<std::string>& words) {
+  std::vector<char*> pointers;
+  for (std::string& word : words) pointers.push_back(word.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
 std::string DirectoryOf(std::string_view path) {
   std::size_t slash = path.rfind('/');
   if (slash == std::string_view::npos) return "";
@@ -44,21 +71,32 @@ std::string ExecProgramStart::FindCompanion() const {
   if (setting_.find('/') != std::string::npos) return IsExecutableFile(setting_) ? setting_ : "";
   if (!setting_.empty()) return SearchPath(search_path_, setting_);
   if (!executable_dir_.empty()) {
-    std::string beside = executable_dir_ + "/" + kDefaultCompanion;
+    std::string beside = executable_dir_ + "/" + default_name_;
     if (IsExecutableFile(beside)) return beside;
   }
-  return SearchPath(search_path_, kDefaultCompanion);
+  return SearchPath(search_path_, default_name_);
 }
 
 void ExecProgramStart::StartCompanion(Console& console, const std::string& home) {
   std::string program = FindCompanion();
-  std::string name = setting_.empty() ? kDefaultCompanion : setting_;
-  if (program.empty()) RaiseError(err::kFileNotFound, "companion program " + name + " not found");
+  if (program.empty())
+    RaiseError(err::kFileNotFound, name() + " not found beside this program or on PATH");
+  HandOn hand_on = hand_on_ ? hand_on_() : HandOn{};
+  hand_on.environment.emplace_back("TALLYWIX_HOME", home);
+
+  std::vector<std::string> words{program};
+  words.insert(words.end(), hand_on.arguments.begin(), hand_on.arguments.end());
+  std::vector<std::string> environment = EnvironmentWith(hand_on.environment);
   console.Release();
-  ::setenv("TALLYWIX_HOME", home.c_str(), 1);
-  char* const args[] = {program.data(), nullptr};
-  ::execv(program.c_str(), args);
-  RaiseError(err::kFileNotFound, "companion program " + program + " could not be started");
+  // What this process printed must reach its output before another takes it over.
+  std::cout.flush();
+  std::fflush(nullptr);
+  std::vector<char*> argv = Pointers(words);
+  std::vector<char*> envp = Pointers(environment);
+  ::execve(program.c_str(), argv.data(), envp.data());
+  std::string why = std::strerror(errno);
+  if (!hand_on.temp_file.empty()) ::unlink(hand_on.temp_file.c_str());
+  RaiseError(err::kFileNotFound, program + " could not be started: " + why);
 }
 
 std::string ExecutableDir(const char* argv0) {

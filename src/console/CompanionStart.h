@@ -1,21 +1,39 @@
 #pragma once
-// Starting the companion program by replacing this process with it.
+// Starting the other program by replacing this process with it.
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "console/ProgramStart.h"
 
 namespace tw {
 
+// What a run hands to the program that takes its place, beyond what it
+// inherits: words after the program's name and environment values. A
+// temporary file among them is removed again when the start fails.
+struct HandOn {
+  std::vector<std::string> arguments;
+  std::vector<std::pair<std::string, std::string>> environment;
+  std::string temp_file;
+};
+
 class ExecProgramStart : public ProgramStart {
  public:
-  // `setting` is TALLYWIX_COMPANION (may be empty); `executable_dir` the
-  // directory this program's executable lies in; `search_path` the value of
-  // PATH, colon-separated directories searched for a bare name.
-  ExecProgramStart(std::string setting, std::string executable_dir, std::string search_path)
+  // `setting` names the program (may be empty: `default_name`);
+  // `executable_dir` the directory this program's executable lies in;
+  // `search_path` the value of PATH, colon-separated directories searched
+  // for a bare name.
+  ExecProgramStart(std::string setting, std::string executable_dir, std::string search_path,
+                   std::string default_name = "plot510")
       : setting_(std::move(setting)),
         executable_dir_(std::move(executable_dir)),
-        search_path_(std::move(search_path)) {}
+        search_path_(std::move(search_path)),
+        default_name_(std::move(default_name)) {}
+
+  // What the run hands on, asked for just before the start.
+  void set_hand_on(std::function<HandOn()> hand_on) { hand_on_ = std::move(hand_on); }
 
   // Should exec fail after the console was released (the file vanished or
   // cannot be run after all), 53 is raised as for a program not found; the
@@ -24,13 +42,17 @@ class ExecProgramStart : public ProgramStart {
 
   // The program that would be started, or "" when there is none: the
   // setting when given (a path with a slash as it is, a bare name searched
-  // on PATH), by default plot510 beside the executable, then on PATH.
+  // on PATH), by default the default name beside the executable, then on PATH.
   std::string FindCompanion() const;
+  // The name the program goes by in messages.
+  const std::string& name() const { return setting_.empty() ? default_name_ : setting_; }
 
  private:
   std::string setting_;
   std::string executable_dir_;
   std::string search_path_;
+  std::string default_name_;
+  std::function<HandOn()> hand_on_;
 };
 
 // The directory of the running executable (from /proc/self/exe, else from

@@ -40,6 +40,9 @@ class HeadlessConsole : public Console {
   const std::vector<ToneRecord>& tones() const { return tones_; }
   void ClearTones() { tones_.clear(); }
   std::size_t keys_left() const { return keys_.size(); }
+  // The keys not read yet, in order, dump requests among them.
+  std::vector<Key> pending_keys() const { return {keys_.begin(), keys_.end()}; }
+  static bool IsDumpRequest(Key key) { return key == kDumpRequest; }
 
  private:
   // A key value no keyboard produces: extended code 0 with scan 255.

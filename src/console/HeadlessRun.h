@@ -7,14 +7,16 @@
 #include <string>
 #include <string_view>
 
+#include "console/CompanionStart.h"
 #include "console/HeadlessConsole.h"
 #include "text/ExitStatus.h"
 
 namespace tw {
 
 struct HeadlessOptions {
-  bool attrs = false;       // --attrs: pages carry their colours too
-  bool monochrome = false;  // the console reports a monochrome display
+  bool attrs = false;                // --attrs: pages carry their colours too
+  bool monochrome = false;           // the console reports a monochrome display
+  std::string program = "tallywix";  // the name before a mistake's message
 };
 
 // Parses the keys, then runs `body` on a headless console holding them.
@@ -28,5 +30,15 @@ int RunHeadless(std::string_view key_text, const HeadlessOptions& options, std::
 // The text of a key file, "-" being standard input. Raises UsageError,
 // naming the file, when it cannot be read.
 std::string ReadKeyFile(const std::string& path);
+
+// Names the key file a headless run handed on; the program started with it
+// removes the file once it has read it.
+inline constexpr const char* kHandedKeysVariable = "TALLYWIX_HANDED_KEYS";
+
+// What a headless run hands to the program that takes its place: its unread
+// keys in a new temporary key file given with --keys and in
+// kHandedKeysVariable, and --attrs when its pages carry colours. A file that
+// cannot be written raises 61 (disk full) or 57.
+HandOn HeadlessHandOn(const HeadlessConsole& console, const HeadlessOptions& options);
 
 }  // namespace tw

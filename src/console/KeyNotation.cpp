@@ -1,5 +1,6 @@
 #include "console/KeyNotation.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -133,6 +134,38 @@ void QueueKeyScript(HeadlessConsole& console, const KeyScript& script) {
     console.AddDump();
   }
   console.AddKeys(keys);
+}
+
+KeyScript PendingKeyScript(const HeadlessConsole& console) {
+  KeyScript script;
+  for (Key key : console.pending_keys()) {
+    bool dump = HeadlessConsole::IsDumpRequest(key);
+    script.push_back({dump ? Key{} : key, dump});
+  }
+  return script;
+}
+
+std::string FormatKeyNotation(const KeyScript& script) {
+  std::string text;
+  for (const KeyScriptEntry& entry : script) {
+    if (entry.dump) {
+      text += "{Dump}";
+      continue;
+    }
+    auto named = std::find_if(kNamedKeys.begin(), kNamedKeys.end(),
+                              [&](const NamedKey& k) { return k.key == entry.key; });
+    if (named != kNamedKeys.end()) {
+      text += "{" + std::string(named->name) + "}";
+    } else if (entry.key.code == '{') {
+      text += "{{";
+    } else if (entry.key.code >= ' ' && entry.key.code < 127) {
+      text += static_cast<char>(entry.key.code);
+    } else {
+      // Extended keys all have names; an ordinary code outside printable ASCII goes by number.
+      text += "{#" + std::to_string(entry.key.code) + "}";
+    }
+  }
+  return text;
 }
 
 }  // namespace tw

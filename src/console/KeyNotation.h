@@ -42,4 +42,13 @@ KeyScript ParseKeyNotation(std::string_view utf8);
 // Queues the script on the console, keys and dump requests in order.
 void QueueKeyScript(HeadlessConsole& console, const KeyScript& script);
 
+// What of the console's script is not read yet: the keys and dump requests
+// QueueKeyScript queued and ReadKey has not reached.
+KeyScript PendingKeyScript(const HeadlessConsole& console);
+
+// The script in key notation, one line; ParseKeyNotation reads it back as
+// it was. Printable ASCII stands for itself ("{" as "{{"), named keys by
+// their names, every other code as {#N}.
+std::string FormatKeyNotation(const KeyScript& script);
+
 }  // namespace tw

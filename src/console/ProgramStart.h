@@ -1,5 +1,6 @@
 #pragma once
-// Starting the companion program in place of this one.
+// Starting the other program of the pair in place of this one: tallywix
+// starts its companion plot510, and plot510 hands back to tallywix.
 
 #include <string>
 
@@ -10,10 +11,9 @@ namespace tw {
 class ProgramStart {
  public:
   virtual ~ProgramStart() = default;
-  // Finds the companion program (TALLYWIX_COMPANION, by default plot510
-  // beside the executable, then on PATH); not found raises 53 before the
-  // terminal is given up. Then releases the console and replaces this
-  // process, with TALLYWIX_HOME set to `home`. Returns only by raising.
+  // Finds the other program; not found raises 53 before the terminal is
+  // given up. Then releases the console and replaces this process, with
+  // TALLYWIX_HOME set to `home`. Returns only by raising.
   virtual void StartCompanion(Console& console, const std::string& home) = 0;
 };
 

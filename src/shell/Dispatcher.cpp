@@ -1,9 +1,8 @@
 #include "checking/CheckingMenu.h"
 #include "invest/InvestMenu.h"
-#include "kit/ErrorHandler.h"
+#include "kit/Dispatch.h"
 #include "shell/Menus.h"
 #include "shell/StartUp.h"
-#include "text/ErrorCode.h"
 #include "utilities/Utilities.h"
 
 namespace tw {
@@ -40,21 +39,7 @@ Destination Run(Session& s, Destination to) {
 }  // namespace
 
 void RunProgram(Session& s, Destination start) {
-  Destination to = start;
-  while (to != Destination::kEnd) {
-    try {
-      to = Run(s, to);
-    } catch (const Transfer& transfer) {
-      to = transfer.to;
-    } catch (const DeviceError& e) {
-      to = Destination::kMainMenu;
-      try {
-        HandleError(s, e.code(), place::kUnwrapped);
-      } catch (const Transfer& transfer) {
-        to = transfer.to;
-      }
-    }
-  }
+  RunDestinations(s, start, place::kUnwrapped, Run);
 }
 
 }  // namespace tw

@@ -2,8 +2,6 @@
 // Start-up: the screen, the settings of config.tw, the data drive handed
 // over in CHAIN.tw, the active account and the names.
 
-#include <string>
-
 #include "Session.h"
 #include "kit/Flow.h"
 
@@ -12,9 +10,5 @@ namespace tw {
 // Runs start-up and returns where to go: the banner on a cold start, the
 // main menu when control comes back from the companion program.
 Destination StartUp(Session& s);
-
-// A data-drive candidate as DataDrive: "A:".."D:" when it is exactly one of
-// them and the letter has a directory; "" (the current drive) otherwise.
-std::string ValidDataDrive(Session& s, const std::string& candidate);
 
 }  // namespace tw

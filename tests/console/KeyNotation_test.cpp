@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "console/HeadlessConsole.h"
+
 namespace tw {
 namespace {
 
@@ -83,6 +85,30 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"NotUtf8", "ab\xFF", "line 1, column 3: bytes that are not UTF-8"},
         ErrorCase{"TruncatedUtf8", "x\xE2\x96", "column 2: bytes that are not UTF-8"}),
     [](const auto& info) { return info.param.name; });
+
+// A headless run hands its unread keys on in key notation: what the
+// successor parses must be exactly what was left, dumps and all.
+TEST(KeyNotationFormat, ReadsBackAsTheScriptItWasMadeFrom) {
+  KeyScript every_key;
+  for (int code = 0; code <= 255; ++code) every_key.push_back(Plain(code));
+  for (int scan :
+       std::initializer_list<int>{'H', 'P', 'K', 'M', 'I', 'Q', 'G', 'O', 'R', 'S', 59, 64, 68})
+    every_key.push_back(Extended(scan));
+  every_key.push_back(kDump);
+  EXPECT_EQ(ParseKeyNotation(FormatKeyNotation(every_key)), every_key);
+  EXPECT_EQ(FormatKeyNotation({Plain('a'), Plain('{'), Plain(13), kDump, Plain(10), Extended('I')}),
+            "a{{{Enter}{Dump}{#10}{PgUp}");
+}
+
+TEST(KeyNotationFormat, PendingScriptIsWhatReadKeyHasNotReached) {
+  HeadlessConsole console;
+  QueueKeyScript(console, ParseKeyNotation("12{Dump}{Esc}y"));
+  console.ReadKey();
+  EXPECT_EQ(FormatKeyNotation(PendingKeyScript(console)), "2{Dump}{Esc}y");
+  console.ReadKey();
+  console.ReadKey();  // passes the dump
+  EXPECT_EQ(FormatKeyNotation(PendingKeyScript(console)), "y");
+}
 
 }  // namespace
 }  // namespace tw

@@ -100,5 +100,53 @@ TEST_F(CompanionTest, FoundProgramReplacesTheProcessWithTheHomeSet) {
   EXPECT_EQ(text.str(), program.string() + " home=/data/home\n");
 }
 
+TEST_F(CompanionTest, TheHandOnGoesAcrossAsWordsAndEnvironment) {
+  fs::path program = dir_ / "exe" / "tallywix";
+  std::ofstream script(program);
+  script << "#!/bin/sh\necho \"$* drive=$TALLYWIX_DRIVE_B home=$TALLYWIX_HOME\" > '"
+         << (dir_ / "ran").string() << "'\n";
+  script.close();
+  fs::permissions(program, fs::perms::owner_all);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ReleaseCountingConsole console;
+    ExecProgramStart start("", (dir_ / "exe").string(), "", "tallywix");
+    start.set_hand_on([] {
+      return HandOn{{"--keys", "/tmp/k", "--attrs"}, {{"TALLYWIX_DRIVE_B", "/abs/b"}}, ""};
+    });
+    try {
+      start.StartCompanion(console, "/data/home");
+    } catch (...) {
+    }
+    ::_exit(99);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  std::ifstream ran(dir_ / "ran");
+  std::stringstream text;
+  text << ran.rdbuf();
+  EXPECT_EQ(text.str(), "--keys /tmp/k --attrs drive=/abs/b home=/data/home\n");
+}
+
+TEST_F(CompanionTest, AStartThatFailsRemovesTheHandedFile) {
+  fs::path program = dir_ / "exe" / "plot510";
+  std::ofstream(program) << "#!/nonexistent/interpreter\n";
+  fs::permissions(program, fs::perms::owner_all);
+  fs::path handed = dir_ / "handed-keys";
+  std::ofstream(handed) << "x";
+  ReleaseCountingConsole console;
+  ExecProgramStart start("", (dir_ / "exe").string(), "");
+  start.set_hand_on([&] { return HandOn{{"--keys", handed.string()}, {}, handed.string()}; });
+  try {
+    start.StartCompanion(console, "/home");
+    ADD_FAILURE() << "started";
+  } catch (const DeviceError& error) {
+    EXPECT_EQ(error.code(), err::kFileNotFound);
+  }
+  EXPECT_FALSE(fs::exists(handed));
+}
+
 }  // namespace
 }  // namespace tw

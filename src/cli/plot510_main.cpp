@@ -1,0 +1,38 @@
+// The command line of plot510, the companion program: interactive on the
+// terminal, headless with --keys.
+
+#include <string>
+#include <vector>
+
+#include "cli/Launch.h"
+#include "companion/Companion.h"
+
+namespace {
+
+constexpr tw::CommandText kPlot510Command{
+    "plot510",
+    "usage: plot510 [--keys FILE] [--attrs] [DIR]\n"
+    "       plot510 --help | --version\n"
+    "\n"
+    "The companion of tallywix: graphs of its checking and investment data on the\n"
+    "screen, as SVG pictures and on the printer. Esc in its menu starts tallywix.\n"
+    "DIR is the data directory, as for tallywix; by default $TALLYWIX_HOME, else\n"
+    "$XDG_DATA_HOME/tallywix (~/.local/share/tallywix).\n"
+    "--keys FILE runs without a terminal, reading keys from FILE (- for standard\n"
+    "input) and printing the screen when they run out; --attrs adds the colours.\n"};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const tw::ProgramKind plot510{
+      kPlot510Command,
+      [](const tw::Settings&) {
+        return tw::Successor{"", "tallywix"};
+      },
+      [](tw::Session& s) {
+        int status = tw::RunCompanion(s);
+        return tw::ProgramEnd{status, s.companion.exit_message};
+      },
+  };
+  return tw::Launch(plot510, {argv + 1, argv + argc}, argv[0]);
+}

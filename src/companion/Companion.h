@@ -1,0 +1,19 @@
+#pragma once
+// plot510, the companion program: its start-up, its menu of graphs (and,
+// later, further utilities), and the hand-back to tallywix.
+
+#include "Session.h"
+#include "kit/Flow.h"
+
+namespace tw {
+
+// Runs the companion from its start-up until it ends; returns its exit
+// status (s.companion.exit_message says why when it is not 0).
+int RunCompanion(Session& s);
+
+Destination CompanionStartUp(Session& s);
+Destination CompanionMenu(Session& s);
+// Starts tallywix in place of the companion.
+Destination HandBackToTallywix(Session& s);
+
+}  // namespace tw

@@ -1,0 +1,30 @@
+#pragma once
+// Composing an SVG document: elements with their attributes, and text from
+// code page 437 escaped for XML.
+
+#include <string>
+#include <string_view>
+
+namespace tw {
+
+class SvgWriter {
+ public:
+  SvgWriter(int width, int height);
+
+  void Rect(double x, double y, double width, double height, std::string_view fill,
+            double opacity = 1);
+  void Line(double x1, double y1, double x2, double y2, std::string_view stroke);
+  // `anchor` is "start", "middle" or "end"; `cp437` is shown as its glyphs.
+  void Text(double x, double y, std::string_view cp437, std::string_view anchor = "start",
+            int size = 12, std::string_view fill = "#000000", bool bold = false);
+  // Ends the document and returns it.
+  std::string Finish();
+
+ private:
+  std::string out_;
+};
+
+// The colour of a bright colour code 8-15 as printed on white: its dark form.
+std::string_view PictureColor(int color);
+
+}  // namespace tw

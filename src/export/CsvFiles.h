@@ -1,0 +1,19 @@
+#pragma once
+// Every data file as CSV, each in a file of its own.
+
+#include <filesystem>
+#include <vector>
+
+#include "export/StoredData.h"
+#include "records/Disk.h"
+#include "records/SystemCalls.h"
+
+namespace tw {
+
+// Writes the dump of each data file `data` found on `disk` into `csv_dir`
+// ("check1.dat" as "check1.csv"); returns the paths written.
+std::vector<std::filesystem::path> WriteCsvFiles(Disk& disk, const StoredData& data,
+                                                 const std::filesystem::path& csv_dir,
+                                                 SystemCalls& calls);
+
+}  // namespace tw

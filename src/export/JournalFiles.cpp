@@ -1,0 +1,64 @@
+#include "export/JournalFiles.h"
+
+#include "records/DataSet.h"
+
+namespace tw {
+namespace {
+
+void ListLeftOut(const std::vector<LeftOutEntry>& left_out, bool bills,
+                 std::vector<std::string>& lines) {
+  std::vector<std::string> listed;
+  for (const LeftOutEntry& entry : left_out)
+    if (!bills || entry.file == kUnpaidFile) listed.push_back("  " + DescribeLeftOut(entry));
+  if (listed.empty()) return;
+  lines.push_back("");
+  lines.push_back("Left out (" + std::to_string(listed.size()) + "):");
+  lines.insert(lines.end(), listed.begin(), listed.end());
+}
+
+// A command that shows the bills falling due, over the years of their due
+// dates and the next one.
+std::string ForecastCommand(const JournalEntries& entries, const JournalNames& names) {
+  std::string period = "FROM..TO";
+  if (entries.first_due_year != 0)
+    period =
+        std::to_string(entries.first_due_year) + ".." + std::to_string(entries.last_due_year + 2);
+  return "hledger -f " + names.journal + " -f " + names.bills + " --forecast=" + period +
+         " register Assets:Checking";
+}
+
+}  // namespace
+
+std::string JournalFileText(const JournalEntries& entries, const std::vector<std::string>& notes,
+                            const JournalNames& names) {
+  std::vector<std::string> lines = {
+      "The Tallywix data in " + names.data_dir + ", as a journal for hledger and ledger.",
+      "Two-digit years 69-99 are 1969-1999, 00-68 are 2000-2068. Cleared (*): found",
+      "on a bank statement. The unpaid bills are periodic rules in " + names.bills + ":",
+      "  " + ForecastCommand(entries, names)};
+  ListLeftOut(entries.left_out, false, lines);
+  if (!notes.empty()) {
+    lines.push_back("");
+    lines.push_back("About the files:");
+    for (const std::string& note : notes) lines.push_back("  " + note);
+  }
+  std::string text = CommentLines(lines) + "\n";
+  for (const JournalTransaction& transaction : entries.transactions)
+    text += TransactionText(transaction);
+  return text;
+}
+
+std::string BillsFileText(const JournalEntries& entries, const JournalNames& names) {
+  std::vector<std::string> lines = {
+      "The unpaid bills of the Tallywix data in " + names.data_dir + ", as hledger",
+      "periodic rules, read with the journal beside this file:",
+      "  " + ForecastCommand(entries, names),
+      "A monthly or yearly bill falls on the first of its month; its due date is in",
+      "its comment."};
+  ListLeftOut(entries.left_out, true, lines);
+  std::string text = CommentLines(lines) + "\n";
+  for (const JournalTransaction& rule : entries.bill_rules) text += TransactionText(rule);
+  return text;
+}
+
+}  // namespace tw

@@ -1,0 +1,101 @@
+#include "export/StoredData.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "kit/Names.h"
+
+namespace tw {
+namespace {
+
+// The records of a file that the header counts and the file holds; a file
+// shorter than its count is noted, and only what it holds is read.
+int LastRecord(RandomFile& file, int first, int counted_last, const std::string& name,
+               const char* what, std::vector<std::string>& notes) {
+  int held = file.record_count();
+  if (file.size_in_bytes() % file.record_length() != 0)
+    notes.push_back(name + ": the last record is cut short; its missing bytes read as zeros");
+  if (counted_last > held && counted_last >= first) {
+    notes.push_back(name + ": the header counts " + std::to_string(counted_last - first + 1) + " " +
+                    what + ", the file holds " + std::to_string(std::max(held - first + 1, 0)));
+    return held;
+  }
+  return counted_last;
+}
+
+// The file read-only when it is there (`stored` then present); a missing one
+// is noted.
+template <typename Stored>
+std::unique_ptr<RandomFile> OpenIfPresent(Disk& disk, const std::string& name, int record_length,
+                                          Stored& stored, std::vector<std::string>& notes) {
+  stored.file = name;
+  stored.present = disk.Exists(name);
+  if (!stored.present) {
+    notes.push_back(name + ": no such file");
+    return nullptr;
+  }
+  return disk.OpenRandomReadOnly(name, record_length);
+}
+
+StoredEntries ReadEntries(Disk& disk, const std::string& name, std::vector<std::string>& notes) {
+  StoredEntries stored;
+  std::unique_ptr<RandomFile> file = OpenIfPresent(disk, name, kEntryRecordLength, stored, notes);
+  if (!file) return stored;
+  EntryBytes bytes;
+  file->Read(kHeaderRecord, bytes.data());
+  std::int16_t last_check = 0;
+  int next_record = DecodeHeader(bytes, &last_check).next_record;
+  // The entries run to NextRecord - 1: records after it are no entries.
+  int last = LastRecord(*file, kFirstEntryRecord, next_record - 1, name, "entries", notes);
+  for (int record = kFirstEntryRecord; record <= last; ++record) {
+    file->Read(record, bytes.data());
+    stored.entries.push_back({record - 1, DecodeEntry(bytes)});
+  }
+  return stored;
+}
+
+StoredNames ReadNames(Disk& disk, const std::string& name, std::vector<std::string>& notes) {
+  StoredNames stored;
+  std::unique_ptr<RandomFile> file = OpenIfPresent(disk, name, kNameRecordLength, stored, notes);
+  if (!file) return stored;
+  NameBytes bytes;
+  file->Read(kHeaderRecord, bytes.data());
+  int last =
+      LastRecord(*file, kFirstNameRecord, DecodeNamesHeader(bytes) - 1, name, "names", notes);
+  for (int record = kFirstNameRecord; record <= last; ++record) {
+    file->Read(record, bytes.data());
+    stored.names.emplace_back(bytes.begin(), bytes.end());
+  }
+  return stored;
+}
+
+void ReadAccountNames(Disk& disk, StoredData& data) {
+  if (!disk.Exists(kAccountNamesFile)) return;
+  std::unique_ptr<TextReader> reader = disk.OpenText(kAccountNamesFile);
+  for (int k = 1; k <= kAccountCount && !reader->AtEnd(); ++k)
+    data.account_names[k] = AccountNameFromLine(reader->ReadLine());
+}
+
+}  // namespace
+
+bool StoredData::AnyPresent() const {
+  auto present = [](const auto& file) { return file.present; };
+  return std::any_of(checks.begin() + 1, checks.end(), present) ||
+         std::any_of(groups.begin() + 1, groups.end(), present) || unpaid.present ||
+         invest.present || invest_names.present;
+}
+
+StoredData ReadStoredData(Disk& disk) {
+  StoredData data;
+  ReadAccountNames(disk, data);
+  for (int k = 1; k <= kAccountCount; ++k) {
+    data.checks[k] = ReadEntries(disk, CheckFileName(k), data.notes);
+    data.groups[k] = ReadNames(disk, GroupFileName(k), data.notes);
+  }
+  data.unpaid = ReadEntries(disk, kUnpaidFile, data.notes);
+  data.invest = ReadEntries(disk, kInvestFile, data.notes);
+  data.invest_names = ReadNames(disk, kInvestNamesFile, data.notes);
+  return data;
+}
+
+}  // namespace tw

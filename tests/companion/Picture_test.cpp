@@ -1,0 +1,146 @@
+// Graphs as SVG pictures in the data directory and as text on the printer.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+#include "companion/CompanionScenario.h"
+#include "console/Glyphs.h"
+
+namespace tw::test {
+namespace {
+
+bool Installed(const char* tool) {
+  return std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+int Shell(const std::string& command) {
+  int raw = std::system(command.c_str());
+  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+// A data set with something for every graph: a name that XML must escape, a
+// balance below zero, an entry left out.
+void WriteDataSet(const std::filesystem::path& dir) {
+  StartCompanionData(dir, {"Food & Drink"}, {"Broker", "Savings <B&L>"});
+  AddEntries(dir / "check1.dat", {
+                                     MakeEntry('D', 1, 5, 85, 1000),
+                                     MakeEntry('C', 1, 9, 85, 250.5, "", 1, 1),
+                                     MakeEntry('C', 2, 9, 85, 1200, "", 1, 2),
+                                     MakeEntry('C', 2, 0, 85, 1, "", 1, 3),
+                                 });
+  AddEntries(dir / "INVEST.DAT",
+             {MakeEntry('P', 1, 1, 85, 650, "", 1), MakeEntry('S', 1, 2, 85, 100, "", 2)});
+}
+
+const char* const kGraphs[] = {"1{Enter}{Enter}", "2{Enter}{Enter}", "3{Enter}{Enter}",
+                               "4{Enter}{Enter}"};
+const char* const kPictures[] = {"balance1-010101-123199.svg", "spending1-010101-123199.svg",
+                                 "income1-010101-123199.svg", "invested-010101-123199.svg"};
+
+TEST(Picture, EachGraphIsAPictureABrowserShows) {
+  if (!Installed("xmllint") || !Installed("rsvg-convert"))
+    GTEST_SKIP() << "xmllint and rsvg-convert come with tools/install-deps.sh";
+  Scenario sc;
+  WriteDataSet(sc.dir.path());
+  std::string keys;
+  for (const char* graph : kGraphs) keys += std::string(graph) + "s{Esc}{Esc}";
+  sc.Type(keys);
+  RunPlot510(sc);
+  for (const char* name : kPictures) {
+    std::string file = sc.File(name).string();
+    ASSERT_TRUE(std::filesystem::exists(file)) << name;
+    EXPECT_EQ(Shell("xmllint --noout '" + file + "' 2>/dev/null"), 0) << name;
+    std::string png = file + ".png";
+    EXPECT_EQ(Shell("rsvg-convert '" + file + "' -o '" + png + "' 2>/dev/null"), 0) << name;
+    EXPECT_EQ(sc.dir.Read(std::string(name) + ".png").substr(1, 3), "PNG") << name;
+  }
+}
+
+TEST(Picture, HoldsTheTitlePeriodAxesValuesAndWhatWasLeftOut) {
+  Scenario sc;
+  WriteDataSet(sc.dir.path());
+  sc.Type("3{Enter}{Enter}s{Esc}{Esc}4{Enter}{Enter}s");
+  RunPlot510(sc);
+  std::string income = sc.dir.Read("income1-010101-123199.svg");
+  for (const char* text : {"INCOME AND SPENDING, ACCOUNT 1", "Period 01/01/01 - 12/31/99",
+                           "Dollars", "Month", ">Jan<", ">Feb<", ">'85<", ">$1000.00<", ">$250.50<",
+                           ">$1200.00<", ">Income<", ">Spending<", "check1.dat: 1 entry left out"})
+    EXPECT_NE(income.find(text), std::string::npos) << text;
+  std::string invested = sc.dir.Read("invested-010101-123199.svg");
+  for (const char* text :
+       {"Savings &lt;B&amp;L&gt;", ">$650.00<", ">-$100.00<", ">below zero<", ">$1000<"})
+    EXPECT_NE(invested.find(text), std::string::npos) << text;
+  EXPECT_EQ(sc.Text(22, 2, 23), "SVG picture written to ");
+  EXPECT_NE((sc.Row(22) + sc.Row(23)).find(sc.File("invested-010101-123199.svg").string()),
+            std::string::npos);
+}
+
+TEST(Picture, ReplacesOneOfTheSameNameAndLeavesNoTemporaryFile) {
+  Scenario sc({{'B', "b"}});
+  WriteDataSet(sc.dir.path() / "b");
+  sc.dir.Write("CHAIN.tw", "B:\r\n");
+  std::ofstream(sc.dir.path() / "b" / "balance1-010101-123199.svg") << "old picture";
+  sc.Type("1{Enter}{Enter}s");
+  RunPlot510(sc);
+  std::ifstream in(sc.dir.path() / "b" / "balance1-010101-123199.svg");
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(text.rfind("<?xml", 0), 0u);
+  for (const auto& entry : std::filesystem::directory_iterator(sc.dir.path() / "b"))
+    EXPECT_EQ(entry.path().filename().string().find("~"), std::string::npos) << entry.path();
+}
+
+TEST(Picture, AFailedWriteIsReportedAndLeavesNothingBehind) {
+  Scenario sc;
+  WriteDataSet(sc.dir.path());
+  // A directory in the picture's place cannot be renamed over.
+  std::filesystem::create_directory(sc.File("balance1-010101-123199.svg"));
+  auto names = sc.dir.Names();
+  sc.Type("1{Enter}{Enter}s");
+  RunPlot510(sc);
+  EXPECT_TRUE(sc.Shows("PRESS ANY KEY TO CONTINUE"));
+  EXPECT_EQ(sc.dir.Names(), names);
+  sc.Type("1{Enter}{Enter}sx");
+  RunPlot510(sc);
+  EXPECT_TRUE(sc.Shows("GRAPHS & UTILITIES"));  // after the key, the menu
+}
+
+TEST(Printout, EveryPageAsTextWithAFormFeedAfterIt) {
+  Scenario sc;
+  std::vector<std::string> groups;
+  std::vector<EntryRecord> checks;
+  for (int g = 1; g <= 13; ++g) {
+    groups.push_back("Group " + std::to_string(g));
+    checks.push_back(MakeEntry('C', 1, 1, 85, 10.0 * g, "", g, g));
+  }
+  StartCompanionData(sc.dir.path(), groups);
+  AddEntries(sc.File("check1.dat"), checks);
+  sc.Type("2{Enter}{Enter}p");
+  RunPlot510(sc);
+  const std::vector<std::string>& lines = sc.printer.lines;
+  ASSERT_EQ(std::count(lines.begin(), lines.end(), "\f"), 2);
+  EXPECT_EQ(sc.printer.reports, 1);
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    if (lines[i] == "\f") {
+      EXPECT_FALSE(lines[i - 1].empty()) << "empty rows at the foot of a page";
+    }
+  }
+  EXPECT_EQ(lines.front(),
+            " SPENDING BY GROUP, ACCOUNT 1                               01/01/01 - 12/31/99");
+  // 130 on a scale of 0 to 200.
+  const std::string bar = std::string(1, glyph::kSingleVertical) +
+                          std::string(26, glyph::kFullBlock) + std::string(15, ' ') +
+                          "     $130.00";
+  EXPECT_NE(std::find(lines.begin(), lines.end(), " 13 Group 13" + std::string(13, ' ') + bar),
+            lines.end());
+  EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                         [](const std::string& line) { return line.starts_with("  1 Group 1 "); }),
+            lines.end());
+  EXPECT_EQ(sc.Text(22, 2, 19), "Sent to the printer");
+}
+
+}  // namespace
+}  // namespace tw::test

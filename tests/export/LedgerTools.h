@@ -1,0 +1,46 @@
+#pragma once
+// hledger and ledger as the judges of an exported journal: whether they are
+// installed, and the balances they report.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tw::test {
+
+// Whether `program` can be run.
+bool Installed(const std::string& program);
+
+// Each account's balance in dollars as `hledger balance` reports it over
+// `files` (-f each), with `arguments` added (a query, a period, --forecast).
+// Fails the test when hledger fails.
+std::map<std::string, double> HledgerBalances(const std::vector<std::filesystem::path>& files,
+                                              const std::string& arguments = "");
+// The same from `ledger balance` over one file.
+std::map<std::string, double> LedgerBalances(const std::filesystem::path& file,
+                                             const std::string& arguments = "");
+
+// The accounts `hledger accounts` and `ledger accounts` list.
+std::vector<std::string> HledgerAccounts(const std::filesystem::path& file);
+std::vector<std::string> LedgerAccounts(const std::filesystem::path& file);
+
+struct RegisterLine {
+  std::string date;
+  std::string description;
+  std::string account;
+  double amount = 0;
+};
+// `hledger register` over `files` with `arguments`, one posting a line.
+std::vector<RegisterLine> HledgerRegister(const std::vector<std::filesystem::path>& files,
+                                          const std::string& arguments);
+
+// A balance that is not listed is zero.
+double BalanceOf(const std::map<std::string, double>& balances, const std::string& account);
+
+}  // namespace tw::test
+
+// Skips the test when the program is not installed (the set-up installs it).
+#define SKIP_WITHOUT(program)        \
+  if (!tw::test::Installed(program)) \
+  GTEST_SKIP() << program << " is not installed (tools/install-deps.sh installs " << program << ")"

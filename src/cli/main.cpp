@@ -1,5 +1,6 @@
 // The command line of tallywix: interactive on the terminal, headless with
-// --keys, the dump of data files and the export of a data directory.
+// --keys, the dump of data files, the export of a data directory and the
+// import of bank statements.
 
 #include <filesystem>
 #include <iostream>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "cli/ExportCommand.h"
+#include "cli/ImportCommand.h"
 #include "cli/Launch.h"
 #include "cli/Settings.h"
 #include "records/Dump.h"
@@ -19,6 +21,11 @@ int main(int argc, char** argv) {
   if (!args.empty() && args[0] == "export") {
     std::error_code ec;
     return tw::RunExport({args.begin() + 1, args.end()}, tw::ReadSettings(),
+                         std::filesystem::current_path(ec), std::cout, std::cerr);
+  }
+  if (!args.empty() && args[0] == "import") {
+    std::error_code ec;
+    return tw::RunImport({args.begin() + 1, args.end()}, tw::ReadSettings(),
                          std::filesystem::current_path(ec), std::cout, std::cerr);
   }
   const tw::ProgramKind tallywix{

@@ -1,0 +1,190 @@
+// `tallywix import` as the user runs it: where it finds the data and the
+// account, what it prints, and what it saves or leaves alone.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "import/Fixtures.h"
+#include "support/Command.h"
+#include "support/Scenario.h"
+
+namespace tw::test {
+namespace {
+
+class ImportCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StartDataFiles(sc.dir.path());
+    AddNames(sc.File("GROUP1.dat"), {"Food", "Groceries"});
+    AddEntries(sc.File("check1.dat"), {}, 1000.00, 1040);
+  }
+
+  // The binary with `args` after "import" and the data directory, `env`
+  // before it; standard error joins the output.
+  BinaryRun Import(const std::string& args, const std::string& env = "", bool with_dir = true) {
+    std::string command =
+        "env -u TALLYWIX_HOME -u TALLYWIX_DRIVE_A -u TALLYWIX_DRIVE_B -u TALLYWIX_DRIVE_C "
+        "-u TALLYWIX_DRIVE_D " +
+        env + " " + ShellQuoted(TALLYWIX_BINARY) + " import " + args + " " +
+        (with_dir ? Dir() : "") + " 2>&1 </dev/null";
+    BinaryRun run;
+    run.output = RunCommand(command, &run.status);
+    return run;
+  }
+  std::string Dir() const { return ShellQuoted(sc.dir.path().string()); }
+  static std::string File(const std::string& name) { return ShellQuoted(Fixture(name)); }
+
+  Scenario sc;
+};
+
+TEST_F(ImportCommand, ImportsAnOfxStatementAndSaysWhatItDid) {
+  BinaryRun run = Import(File("statement.ofx"));
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output, Fixture("statement.ofx") +
+                            " into account 1 (check1.dat)\n"
+                            "7 added, 0 skipped as already there, 0 refused (1 zero amount "
+                            "skipped)\n"
+                            "New balance 931.61 (the statement's ending balance: 931.61)\n");
+  EXPECT_EQ(sc.Header("check1.dat").next_record, 9);
+  EXPECT_EQ(sc.Entry("check1.dat", 3).check_number, 1042);
+
+  run = Import(File("statement.ofx"));
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("0 added, 7 skipped as already there, 0 refused"), std::string::npos)
+      << run.output;
+  EXPECT_EQ(sc.Header("check1.dat").next_record, 9);
+}
+
+TEST_F(ImportCommand, ADryRunListsWhatItWouldAddAndChangesNothing) {
+  std::vector<std::uint8_t> before = sc.Bytes("check1.dat");
+  std::set<std::string> names = sc.dir.Names();
+  BinaryRun run = Import("--dry-run --group 2 " + File("statement.ofx"));
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("  01/05/24  C 1042     250.00  Landlord LLC  group 2\n"
+                            "  01/10/24  D         1500.00  ACME PAYROLL\n"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("Dry run: nothing saved.\n7 to add, 0 skipped as already there"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("Balance after the import 931.61"), std::string::npos);
+  EXPECT_EQ(sc.Bytes("check1.dat"), before);
+  EXPECT_EQ(sc.dir.Names(), names);
+}
+
+TEST_F(ImportCommand, BadLinesSaveNothingUnlessSkipBad) {
+  std::vector<std::uint8_t> before = sc.Bytes("check1.dat");
+  const std::string layout = "--csv-columns date,payee,amount --skip 1 ";
+  BinaryRun run = Import(layout + File("bad.csv"));
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find(Fixture("bad.csv") + ":6: amount: \"12.3x\" is not a number\n"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("Nothing saved: 8 lines refused (--skip-bad saves the others).\n"),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(sc.Bytes("check1.dat"), before);
+
+  run = Import("--skip-bad " + layout + File("bad.csv"));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find(Fixture("bad.csv") + ":3: date:"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("1 added, 0 skipped as already there, 8 refused (1 zero amount "
+                            "skipped)\nNew balance 999.00\n"),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(sc.Header("check1.dat").next_record, 3);
+}
+
+TEST_F(ImportCommand, TheAccountIsConfigTwsActiveOneUnlessNamed) {
+  AddEntries(sc.File("check3.dat"), {}, 50.00);
+  sc.dir.Write("config.tw", "\"\",3,7,0,0,7,15,0,15\r\n");
+  ASSERT_EQ(Import(File("card.qfx")).status, 0);
+  EXPECT_EQ(sc.Header("check3.dat").next_record, 4);
+  EXPECT_EQ(sc.Header("check1.dat").next_record, 2);
+
+  BinaryRun run = Import("--account 1 " + File("card.qfx"));
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("into account 1 (check1.dat)"), std::string::npos);
+  EXPECT_EQ(sc.Header("check1.dat").next_record, 4);
+}
+
+TEST_F(ImportCommand, TheDataDriveOfConfigTwCountsAndChainTwIsLeftAlone) {
+  std::filesystem::create_directory(sc.dir.path() / "b");
+  StartDataFiles(sc.dir.path() / "b");
+  sc.dir.Write("config.tw", "B:,1,7,0,0,7,15,0,15\r\n");
+  sc.dir.Write("CHAIN.tw", "\r\n");
+  std::string drive_b = "TALLYWIX_DRIVE_B=" + ShellQuoted((sc.dir.path() / "b").string());
+  BinaryRun run = Import(File("card.qfx"), drive_b);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(sc.Header("b/check1.dat").next_record, 4);
+  EXPECT_EQ(sc.Header("check1.dat").next_record, 2);
+  EXPECT_EQ(sc.dir.Read("CHAIN.tw"), "\r\n");
+}
+
+TEST_F(ImportCommand, SeveralOfxAccountsAreListedAndOneIsChosen) {
+  BinaryRun run = Import(File("several-accounts.ofx"));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("holds several accounts; choose one with --ofx-account ID:\n"
+                            "  1111  checking  Bank account 1111\n"
+                            "  2222  savings  Bank account 2222\n"),
+            std::string::npos)
+      << run.output;
+  run = Import("--ofx-account=2222 " + File("several-accounts.ofx"));
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("2 added"), std::string::npos);
+}
+
+TEST_F(ImportCommand, ADateOnlyOfxDateKeepsItsDayFarEastOfUtc) {
+  BinaryRun run = Import(File("statement.ofx"), "TZ=Pacific/Kiritimati");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EntryRecord first = sc.Entry("check1.dat", 1);
+  EXPECT_EQ(first.month, 1);
+  EXPECT_EQ(first.day, 3);
+  EXPECT_EQ(first.year, 24);
+}
+
+TEST_F(ImportCommand, WhatCannotRunIsRefusedWithAMessage) {
+  struct Case {
+    std::string args;
+    int status;
+    std::string message;
+    bool with_dir = true;
+  };
+  // The usage mistakes are found before the data directory is looked for.
+  const Case cases[] = {
+      {"", 2, "tallywix import: name the statement FILE\n", false},
+      {"a b c", 2, "tallywix import: too many words: FILE and DIR at most\n", false},
+      {"--account 11 x.csv", 2, "tallywix import: --account takes an account 1-10\n", false},
+      {"--group 100 x.csv", 2, "tallywix import: --group takes a purchase group 0-99\n", false},
+      {"--colour x.csv", 2, "tallywix import: unknown option --colour\n", false},
+      {"x.csv --rules", 2, "tallywix import: --rules needs a value\n", false},
+      {"/no/such.csv", 1, "tallywix import: /no/such.csv: No such file or directory\n"},
+      {File("card.qfx") + " --csv-columns date,amount", 1,
+       "tallywix import: " + Fixture("card.qfx") +
+           " is an OFX file: the CSV options and rules do not apply to it\n"},
+      {File("signed.csv"), 1,
+       "tallywix import: name the columns of the CSV file with --csv-columns or a rules file\n"},
+      {"--account 4 --group 1 " + File("card.qfx"), 1,
+       "tallywix import: purchase group 1: account 4 has 0 groups\n"},
+  };
+  for (const Case& c : cases) {
+    BinaryRun run = Import(c.args, "", c.with_dir);
+    EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.output;
+    EXPECT_EQ(run.output.substr(0, c.message.size()), c.message) << c.args;
+  }
+}
+
+TEST_F(ImportCommand, ADirectoryWithoutDataFilesIsRefused) {
+  TempDir empty;
+  std::string command = ShellQuoted(TALLYWIX_BINARY) + " import " + File("card.qfx") + " " +
+                        ShellQuoted(empty.path().string()) + " 2>&1";
+  int status = 0;
+  std::string output = RunCommand(command, &status);
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(output.find("start new data files first"), std::string::npos) << output;
+  EXPECT_TRUE(empty.Names().empty());
+}
+
+}  // namespace
+}  // namespace tw::test

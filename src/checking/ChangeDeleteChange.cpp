@@ -10,6 +10,7 @@
 #include "kit/ErrorHandler.h"
 #include "kit/FoundEntry.h"
 #include "kit/Frame.h"
+#include "kit/SaveStep.h"
 #include "kit/SlotValues.h"
 #include "text/TextValues.h"
 
@@ -17,9 +18,7 @@ namespace tw {
 
 namespace place {
 inline constexpr Place kChangeNumbers{3401};
-inline constexpr Place kChangeWrite{3402};
-inline constexpr Place kChangeNewEffect{3403};
-inline constexpr Place kChangeOldEffect{3404};
+inline constexpr Place kChangeSave{3402};
 inline constexpr Place kChangeReopen{3405};
 inline constexpr Place kChangeGroupList{3406};
 }  // namespace place
@@ -120,14 +119,16 @@ bool EditChangedEntry(Session& s) {
 }
 
 // Stores the entry back in place; the balance gets the new effect and loses
-// the old one, and the header is written after each.
+// the old one, and the header is written after each: one save.
 void SaveChangedEntry(Session& s) {
   DataFiles& files = s.files;
-  Attempt(s, place::kChangeWrite, [&] { files.WriteEntry(s.find.found_record); });
-  Attempt(s, place::kChangeNewEffect, [&] { files.ApplyToBalance(); });
-  files.current_entry.type = s.find.stored_type;
-  files.current_entry.amount = -s.find.stored_amount;
-  Attempt(s, place::kChangeOldEffect, [&] { files.ApplyToBalance(); });
+  AttemptSave(s, place::kChangeSave, [&] {
+    files.WriteEntry(s.find.found_record);
+    files.ApplyToBalance();
+    files.current_entry.type = s.find.stored_type;
+    files.current_entry.amount = -s.find.stored_amount;
+    files.ApplyToBalance();
+  });
 }
 
 }  // namespace

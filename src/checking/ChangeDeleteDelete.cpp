@@ -5,23 +5,25 @@
 #include "kit/ErrorHandler.h"
 #include "kit/FoundEntry.h"
 #include "kit/Frame.h"
+#include "kit/SaveStep.h"
 
 namespace tw {
 
 namespace place {
-inline constexpr Place kDeleteWrite{3421};
-inline constexpr Place kDeleteEffect{3422};
+inline constexpr Place kDeleteSave{3421};
 }  // namespace place
 
 namespace {
 
 // Marks the entry deleted in place, every other field as stored, and takes
-// its effect out of the balance.
+// its effect out of the balance: one save.
 void DeleteFoundEntry(Session& s) {
   DataFiles& files = s.files;
-  Attempt(s, place::kDeleteWrite, [&] { files.MarkEntryDeleted(s.find.found_record); });
-  files.current_entry.amount = -files.current_entry.amount;
-  Attempt(s, place::kDeleteEffect, [&] { files.ApplyToBalance(); });
+  AttemptSave(s, place::kDeleteSave, [&] {
+    files.MarkEntryDeleted(s.find.found_record);
+    files.current_entry.amount = -files.current_entry.amount;
+    files.ApplyToBalance();
+  });
 }
 
 }  // namespace

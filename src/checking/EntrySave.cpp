@@ -1,12 +1,12 @@
 #include "checking/EntrySteps.h"
 #include "kit/ErrorHandler.h"
+#include "kit/SaveStep.h"
 
 namespace tw::entry {
 
 namespace place {
 inline constexpr Place kOpenUnpaid{3221};
-inline constexpr Place kAppend{3222};
-inline constexpr Place kBalance{3223};
+inline constexpr Place kSave{3222};
 }  // namespace place
 
 void SaveEntry(Session& s) {
@@ -23,16 +23,12 @@ void SaveEntry(Session& s) {
     file_ready =
         Attempt(s, place::kOpenUnpaid, [&] { s.files.OpenUnpaidFile(); }) == StepResult::kDone;
   }
-  // The entry first, the header second. A retried header step starts from
-  // the balance before the entry, so the entry counts once.
-  if (file_ready &&
-      Attempt(s, place::kAppend, [&] { s.files.AppendEntry(); }) == StepResult::kDone) {
-    const double before = s.files.header.balance;
-    Attempt(s, place::kBalance, [&] {
-      s.files.header.balance = before;
+  // The entry first, the header second, as one save.
+  if (file_ready)
+    AttemptSave(s, place::kSave, [&] {
+      s.files.AppendEntry();
       s.files.ApplyToBalance();
     });
-  }
   entry.type = ' ';
 }
 

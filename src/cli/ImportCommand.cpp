@@ -135,6 +135,12 @@ int RunImport(const std::vector<std::string>& args, const Settings& settings,
   const std::string check_file = s.files.data_drive + s.files.wanted_check_file;
   const std::string group_file = s.files.data_drive + s.files.wanted_group_file;
   try {
+    // What a killed run left unfinished is put right before anything is read.
+    Recovery recovery = s.files.RecoverUnfinishedWork();
+    if (recovery == Recovery::kNotFinished)
+      return Fail(err, "an unfinished save on the data drive cannot be undone: nothing imported");
+    if (recovery == Recovery::kFinished)
+      out << "An unfinished save of an earlier run was undone first.\n";
     if (!quiet->disk.Exists(check_file) || !quiet->disk.Exists(group_file))
       return Fail(err, "account " + std::to_string(s.files.ActiveAccountNumber()) + " has no " +
                            check_file + " or " + group_file + " in " + home.path.string() +

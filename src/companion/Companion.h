@@ -13,6 +13,8 @@ int RunCompanion(Session& s);
 
 Destination CompanionStartUp(Session& s);
 Destination CompanionMenu(Session& s);
+// Writes the journal, bills and CSV files and lists what it did.
+void RunExportScreen(Session& s);
 // Starts tallywix in place of the companion.
 Destination HandBackToTallywix(Session& s);
 

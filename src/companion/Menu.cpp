@@ -23,6 +23,13 @@ Destination CompanionMenu(Session& s) {
                                return kShowMenuAgain;
                              }});
   }
+  ++number;
+  const std::string export_item = std::to_string(number) + ". Export Journal and CSV Files";
+  table.items.push_back(export_item);
+  table.choices.push_back({std::to_string(number), [](Session& session) -> ChoiceResult {
+                             RunExportScreen(session);
+                             return kShowMenuAgain;
+                           }});
   return RunMenu(s, table);
 }
 

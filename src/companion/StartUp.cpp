@@ -1,8 +1,13 @@
 #include "companion/Companion.h"
 #include "companion/LedgerFiles.h"
+#include "kit/SaveStep.h"
 #include "kit/StartSettings.h"
 
 namespace tw {
+
+namespace place {
+inline constexpr Place kRecoverCompanionDrive{7031};
+}  // namespace place
 
 // The settings as tallywix reads them, and the data drive it handed over in
 // CHAIN.tw, which stays for tallywix to read when control goes back.
@@ -19,6 +24,8 @@ Destination CompanionStartUp(Session& s) {
   s.colors = settings.colors;
   ReadChain(s, settings);
   TakeDataDrive(s, settings.drive);
+  // A save tallywix left unfinished is undone before a graph reads a file.
+  RecoverDataDrive(s, place::kRecoverCompanionDrive);
   s.companion.account = AccountNumber(settings.account);
   ReadCompanionNames(s);
 

@@ -1,8 +1,9 @@
 #pragma once
 // Gives the terminal back on every way out of the program: a fatal error
 // (std::terminate, exit), SIGINT, SIGTERM and SIGHUP (restored, then the
-// program ends with status 128 + the signal: the data files are consistent
-// after every completed operation, as writes go straight to disk), and the
+// program ends with status 128 + the signal; a save of the data files holds
+// these signals back until it is complete, so none ends the program in the
+// middle of one), and the
 // crash signals SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL and SIGQUIT
 // (restored, then the signal's default action). The state it needs lives
 // in static data: a signal handler can reach nothing else.

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "import/Duplicates.h"
-#include "import/ImportSave.h"
 #include "import/Mapping.h"
+#include "records/Save.h"
 #include "text/DateKey.h"
 
 namespace tw {
@@ -93,7 +93,7 @@ void ApplyImport(DataFiles& files, const ImportPlan& plan) {
   if (files.header.next_record != plan.next_record || files.header.balance != plan.balance_before)
     throw ImportError(files.wanted_check_file + " changed since the import was planned");
   if (plan.added.empty()) return;
-  SaveImport(files, [&] {
+  SaveWhole(files, [&] {
     for (const EntryRecord& entry : plan.added) {
       files.current_entry = entry;
       files.AppendEntry();

@@ -85,21 +85,31 @@ HandlerOutcome HandleError(Session& s, int code, Place place) {
   if (code == err::kFileNotFound) return FileNotFound(s, place);
   if (code == err::kInputPastEnd) return HandlerOutcome::kSkip;
 
+  Reaction reaction = ReactionTo(s, code);
+  ShowHandlerScreen(s, {reaction.message},
+                    reaction.message.empty()
+                        ? FormatTemplate("Error ##  has occurred in line ####", {code, place.line})
+                        : "");
+  if (reaction.after == After::kRetry) return HandlerOutcome::kRetry;
+  throw Transfer{Destination::kMainMenu};
+}
+
+void ShowHandlerScreen(Session& s, const std::vector<std::string>& message,
+                       const std::string& error_line) {
   TextScreen& screen = s.screen();
   screen.Clear();
   screen.Locate(11, 30);
   screen.Write("PRESS ANY KEY TO CONTINUE");
-  Reaction reaction = ReactionTo(s, code);
-  if (reaction.message.empty()) {
+  if (!error_line.empty()) {
     screen.Locate(9, 25);
-    screen.Write(FormatTemplate("Error ##  has occurred in line ####", {code, place.line}));
+    screen.Write(error_line);
   }
   screen.SetCursorVisible(false);
-  screen.Locate(9, 30);
-  screen.Write(reaction.message);
+  for (std::size_t i = 0; i < message.size(); ++i) {
+    screen.Locate(9 + static_cast<int>(i), 30);
+    screen.Write(message[i]);
+  }
   s.console.ReadKey();
-  if (reaction.after == After::kRetry) return HandlerOutcome::kRetry;
-  throw Transfer{Destination::kMainMenu};
 }
 
 StepResult Attempt(Session& s, Place place, const std::function<void()>& step) {

@@ -5,6 +5,8 @@
 // for the main menu or the top of start-up by a Transfer.
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "Session.h"
 
@@ -29,5 +31,11 @@ enum class HandlerOutcome { kRetry, kSkip };
 
 // Settles one error: returns kRetry or kSkip, or throws a Transfer.
 HandlerOutcome HandleError(Session& s, int code, Place place);
+
+// The handler's screen: cleared, the message from row 9, column 30 down
+// (with `error_line` at row 9, column 25 when given), "PRESS ANY KEY TO
+// CONTINUE" below, then the wait for a key.
+void ShowHandlerScreen(Session& s, const std::vector<std::string>& message,
+                       const std::string& error_line = {});
 
 }  // namespace tw

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "records/Int16.h"
+#include "records/Save.h"
 #include "text/ErrorCode.h"
 #include "text/TextValues.h"
 
@@ -30,6 +31,7 @@ int DataFiles::ActiveAccountNumber() const {
 }
 
 void DataFiles::OpenAccountFiles() {
+  RecoverIfNewDrive();
   if (slot1_name_ != wanted_group_file) {
     slot1_name_.clear();
     slot1_.reset();
@@ -52,6 +54,7 @@ void DataFiles::OpenAccountFiles() {
 }
 
 void DataFiles::OpenUnpaidFile() {
+  RecoverIfNewDrive();
   if (slot2_name_ == kUnpaidFile) return;
   slot2_name_.clear();
   slot2_.reset();
@@ -61,6 +64,7 @@ void DataFiles::OpenUnpaidFile() {
 }
 
 void DataFiles::OpenInvestFiles() {
+  RecoverIfNewDrive();
   if (slot1_name_ == kInvestNamesFile && slot2_name_ == kInvestFile) return;
   CloseAll();
   // The names are remembered only once both files are open, so a failed
@@ -134,12 +138,13 @@ void DataFiles::WriteInvestHeader() {
 }
 
 int DataFiles::record_count() {
-  return Slot2().record_count();
+  int count = Slot2().record_count();
+  return held_ ? std::max(count, held_->LastRecord(slot2_name_)) : count;
 }
 
 std::string DataFiles::ReadName(int record) {
   NameBytes bytes;
-  Slot1().Read(record, bytes.data());
+  Get(1, record, bytes.data());
   return std::string(bytes.begin(), bytes.end());
 }
 
@@ -147,11 +152,20 @@ void DataFiles::WriteName(int record, const std::string& name) {
   NameBytes bytes;
   bytes.fill(' ');
   std::copy_n(name.begin(), std::min(name.size(), bytes.size()), bytes.begin());
-  Slot1().Write(record, bytes.data());
+  Put(1, record, bytes.data());
 }
 
 void DataFiles::WriteNextNameRecord() {
-  Slot1().Write(kHeaderRecord, EncodeNamesHeader(next_name_record).data());
+  Put(1, kHeaderRecord, EncodeNamesHeader(next_name_record).data());
+}
+
+Recovery DataFiles::RecoverUnfinishedWork() {
+  recovered_drive_.reset();
+  Recovery found = RecoverDrive(disk_, data_drive);
+  recovered_drive_ = data_drive;
+  unfinished_save_ = found == Recovery::kNotFinished;
+  if (found == Recovery::kFinished) ReopenSlots();
+  return found;
 }
 
 void DataFiles::ForgetSlotNames() {
@@ -175,8 +189,15 @@ RandomFile& DataFiles::Slot2() {
   return *slot2_;
 }
 
-std::unique_ptr<RandomFile> DataFiles::OpenSlotFile(const std::string& name, int record_length) {
-  return disk_.OpenRandom(data_drive + name, record_length);
+std::shared_ptr<RandomFile> DataFiles::OpenSlotFile(const std::string& name, int record_length) {
+  const std::string path = data_drive + name;
+  try {
+    return disk_.OpenRandom(path, record_length);
+  } catch (const DeviceError& e) {
+    // A disk that takes no writes can still be read.
+    if (e.code() != err::kWriteProtected || !disk_.Exists(path)) throw;
+    return disk_.OpenRandomReadOnly(path, record_length);
+  }
 }
 
 EntryBytes DataFiles::ReadHeaderBytes() {
@@ -186,13 +207,69 @@ EntryBytes DataFiles::ReadHeaderBytes() {
 }
 
 void DataFiles::ReadSlot2(int record, EntryBytes& bytes) {
-  Slot2().Read(record, bytes.data());
+  Get(2, record, bytes.data());
   last_slot2_record_ = bytes;
 }
 
 void DataFiles::WriteSlot2(int record, const EntryBytes& bytes) {
-  Slot2().Write(record, bytes.data());
+  Put(2, record, bytes.data());
   last_slot2_record_ = bytes;
+}
+
+void DataFiles::Put(int slot, int record, const std::uint8_t* bytes) {
+  if (!held_) RefuseWhileUnfinished();  // a save checked before it began
+  RandomFile& file = slot == 1 ? Slot1() : Slot2();
+  if (held_)
+    held_->Hold(slot == 1 ? slot1_name_ : slot2_name_, slot == 1 ? slot1_ : slot2_, record, bytes);
+  else
+    file.Write(record, bytes);
+}
+
+void DataFiles::Get(int slot, int record, std::uint8_t* bytes) {
+  RandomFile& file = slot == 1 ? Slot1() : Slot2();
+  if (held_ && held_->Find(slot == 1 ? slot1_name_ : slot2_name_, record, bytes)) return;
+  file.Read(record, bytes);
+}
+
+void DataFiles::RecoverIfNewDrive() {
+  if (recovered_drive_ != data_drive) RecoverUnfinishedWork();
+}
+
+void DataFiles::RefuseWhileUnfinished() {
+  RecoverIfNewDrive();
+  if (!unfinished_save_) return;
+  // Another try at the undo: the disk may take writes again.
+  if (RecoverUnfinishedWork() == Recovery::kNotFinished)
+    RaiseError(err::kWriteProtected, "an unfinished save could not be undone");
+}
+
+void DataFiles::ReopenSlots() {
+  // Recovery wrote through files of its own; a slot's file is opened again
+  // so that it reads what is on the disk now.
+  try {
+    if (slot1_)
+      slot1_ = slot1_name_.empty() ? nullptr : OpenSlotFile(slot1_name_, kNameRecordLength);
+    if (slot2_)
+      slot2_ = slot2_name_.empty() ? nullptr : OpenSlotFile(slot2_name_, kEntryRecordLength);
+  } catch (const DeviceError&) {
+    CloseAll();  // the next open of each slot opens it afresh
+  }
+}
+
+DataFiles::State DataFiles::Saved() const {
+  return {current_entry, header, next_name_record, slot1_name_,
+          slot2_name_,   slot1_, slot2_,           last_slot2_record_};
+}
+
+void DataFiles::Restore(State state) {
+  current_entry = std::move(state.current_entry);
+  header = std::move(state.header);
+  next_name_record = state.next_name_record;
+  slot1_name_ = std::move(state.slot1_name);
+  slot2_name_ = std::move(state.slot2_name);
+  slot1_ = std::move(state.slot1);
+  slot2_ = std::move(state.slot2);
+  last_slot2_record_ = state.last_slot2_record;
 }
 
 void DataFiles::LoadNextNameRecord() {

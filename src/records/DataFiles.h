@@ -6,14 +6,19 @@
 // further.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "records/DataSet.h"
 #include "records/Disk.h"
 #include "records/Records.h"
+#include "records/Recovery.h"
 
 namespace tw {
+
+class HeldWrites;
 
 class DataFiles {
  public:
@@ -38,6 +43,15 @@ class DataFiles {
   void OpenAccountFiles();
   void OpenUnpaidFile();
   void OpenInvestFiles();
+
+  // Finishes what a kill or power loss left unfinished on the data drive
+  // (Recovery.h). Runs by itself before the first file of a data drive is
+  // opened or written; the screen programs call it where they can tell the
+  // user what it found. While a save stays unfinished, every write first
+  // tries to undo it again and raises the write-protected error (70) when
+  // it cannot.
+  Recovery RecoverUnfinishedWork();
+  bool unfinished_save() const { return unfinished_save_; }
 
   // Slot 2.
   void ReadEntry(int record);
@@ -70,9 +84,33 @@ class DataFiles {
   Disk& disk() { return disk_; }
 
  private:
+  friend void SaveWhole(DataFiles& files, const std::function<void()>& writes);
+
+  // The in-memory state a failed save puts back.
+  struct State {
+    EntryRecord current_entry;
+    AccountHeader header;
+    std::int16_t next_name_record;
+    std::string slot1_name, slot2_name;
+    std::shared_ptr<RandomFile> slot1, slot2;
+    EntryBytes last_slot2_record;
+  };
+  State Saved() const;
+  void Restore(State state);
+
   RandomFile& Slot1();
   RandomFile& Slot2();
-  std::unique_ptr<RandomFile> OpenSlotFile(const std::string& name, int record_length);
+  std::shared_ptr<RandomFile> OpenSlotFile(const std::string& name, int record_length);
+  // Writes one record to a slot's file, or holds it while a save runs.
+  void Put(int slot, int record, const std::uint8_t* bytes);
+  // Reads one record of a slot's file: a record a running save holds, else
+  // the file's.
+  void Get(int slot, int record, std::uint8_t* bytes);
+  void RecoverIfNewDrive();
+  // Before any write: the data drive must hold no unfinished save.
+  void RefuseWhileUnfinished();
+  // After recovery changed the files: the slots' files are opened again.
+  void ReopenSlots();
   // Reads record 1 of slot 2 (the header) as raw bytes.
   EntryBytes ReadHeaderBytes();
   void ReadSlot2(int record, EntryBytes& bytes);
@@ -82,11 +120,17 @@ class DataFiles {
   Disk& disk_;
   std::string slot1_name_;
   std::string slot2_name_;
-  std::unique_ptr<RandomFile> slot1_;
-  std::unique_ptr<RandomFile> slot2_;
+  std::shared_ptr<RandomFile> slot1_;
+  std::shared_ptr<RandomFile> slot2_;
   // The record last read or written in slot 2: the investment header carries
   // its bytes where it has no fields of its own.
   EntryBytes last_slot2_record_{};
+  // The records of the save running (Save.h); none outside a save.
+  HeldWrites* held_ = nullptr;
+  // The data drive whose unfinished work was last looked for, and whether
+  // a save there is still unfinished.
+  std::optional<std::string> recovered_drive_;
+  bool unfinished_save_ = false;
 };
 
 }  // namespace tw

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 
@@ -38,8 +39,9 @@ std::string ReadWholeFile(SystemCalls& calls, const std::filesystem::path& path,
   return text;
 }
 
-// Writes all of `text` to a new file at `path`; on failure nothing is left.
-void WriteNewFile(SystemCalls& calls, const std::filesystem::path& path, const std::string& text,
+// Writes all of `text` to a new file at `path` and flushes it to the device;
+// on failure nothing is left.
+void WriteNewFile(SystemCalls& calls, const std::filesystem::path& path, std::string_view text,
                   const std::string& shown_name) {
   int fd = calls.Open(path.string(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
   if (fd < 0) RaiseSystemError(-fd, "cannot write " + shown_name);
@@ -53,6 +55,7 @@ void WriteNewFile(SystemCalls& calls, const std::filesystem::path& path, const s
     else
       done += static_cast<std::size_t>(n);
   }
+  if (!error) error = -calls.FSync(fd);
   if (int close_error = calls.Close(fd); close_error < 0 && !error) error = -close_error;
   if (error) {
     calls.Unlink(path.string());
@@ -121,7 +124,11 @@ std::unique_ptr<RandomFile> Disk::OpenRandomReadOnly(std::string_view name, int 
 }
 
 std::unique_ptr<TextReader> Disk::OpenText(std::string_view name) {
-  return MakeTextReader(ReadWholeFile(*calls_, Resolve(name), std::string(name)));
+  return MakeTextReader(ReadBytes(name));
+}
+
+std::string Disk::ReadBytes(std::string_view name) {
+  return ReadWholeFile(*calls_, Resolve(name), std::string(name));
 }
 
 void Disk::WriteText(std::string_view name, const std::vector<std::string>& lines) {
@@ -135,6 +142,50 @@ void Disk::WriteText(std::string_view name, const std::vector<std::string>& line
     calls_->Unlink(temp.string());
     throw;
   }
+  FlushDirectory(dir);
+}
+
+void Disk::WriteFlushed(std::string_view name, std::string_view bytes) {
+  std::string file;
+  std::filesystem::path dir = DirectoryOf(name, &file);
+  WriteNewFile(*calls_, FindIgnoringCase(*calls_, dir, file), bytes, std::string(name));
+  FlushDirectory(dir);
+}
+
+void Disk::FlushDirectoryOf(std::string_view name) {
+  std::string file;
+  FlushDirectory(DirectoryOf(name, &file));
+}
+
+void Disk::FlushDirectory(const std::filesystem::path& dir) {
+  int fd = calls_->Open(dir.string(), O_RDONLY | O_DIRECTORY, 0);
+  if (fd < 0) RaiseSystemError(-fd, "cannot open the directory " + dir.string());
+  int error = calls_->FSync(fd);
+  calls_->Close(fd);
+  // A file system that cannot flush a directory keeps its entries as they are.
+  if (error < 0 && error != -EINVAL) RaiseSystemError(-error, "cannot flush " + dir.string());
+}
+
+void Disk::MakeFolder(std::string_view name) {
+  std::string file;
+  std::filesystem::path dir = DirectoryOf(name, &file);
+  int error = calls_->MakeDirectory((dir / file).string());
+  if (error < 0 && error != -EEXIST) RaiseSystemError(-error, "cannot make " + std::string(name));
+}
+
+void Disk::RemoveFolder(std::string_view name) {
+  std::string file;
+  std::filesystem::path dir = DirectoryOf(name, &file);
+  std::filesystem::path folder = dir / file;
+  std::vector<std::string> entries;
+  int error = calls_->ListDirectory(folder.string(), &entries);
+  if (error == -ENOENT) return;
+  if (error < 0) RaiseSystemError(-error, "cannot read " + std::string(name));
+  for (const auto& entry : entries)
+    if (int e = calls_->Unlink((folder / entry).string()); e < 0 && e != -ENOENT)
+      RaiseSystemError(-e, "cannot delete " + entry);
+  if (int e = calls_->RemoveDirectory(folder.string()); e < 0 && e != -ENOENT)
+    RaiseSystemError(-e, "cannot delete " + std::string(name));
 }
 
 void Disk::ReplaceFile(const std::filesystem::path& temp, const std::filesystem::path& dir,
@@ -159,14 +210,18 @@ void Disk::Delete(std::string_view name) {
       RaiseSystemError(-error, "cannot delete " + std::string(name));
 }
 
-void Disk::DeletePattern(std::string_view pattern) {
+void Disk::DeletePattern(std::string_view pattern, const std::vector<std::string>& keep) {
   std::string file_pattern;
   std::filesystem::path dir = DirectoryOf(pattern, &file_pattern);
   std::vector<std::string> entries;
   if (int error = calls_->ListDirectory(dir.string(), &entries); error < 0)
     RaiseSystemError(-error, "cannot read the directory " + dir.string());
+  auto kept = [&](const std::string& entry) {
+    return std::any_of(keep.begin(), keep.end(),
+                       [&](const std::string& name) { return SameNameIgnoringCase(name, entry); });
+  };
   for (const auto& entry : entries) {
-    if (!MatchesPattern(file_pattern, entry)) continue;
+    if (!MatchesPattern(file_pattern, entry) || kept(entry)) continue;
     struct stat info;
     std::string path = (dir / entry).string();
     if (calls_->Stat(path, &info) == 0 && S_ISDIR(info.st_mode)) continue;

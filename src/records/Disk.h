@@ -33,7 +33,13 @@ class RandomFile {
   virtual ~RandomFile() = default;
   virtual void Read(int record, std::uint8_t* bytes) = 0;
   virtual void Write(int record, const std::uint8_t* bytes) = 0;
+  // Flushes the file's writes to the device.
+  virtual void Sync() = 0;
+  // Cuts the file to `length` bytes (or lengthens it with zeros).
+  virtual void Truncate(std::int64_t length) = 0;
   virtual int record_length() const = 0;
+  // Opened for reading only: every write raises the write-protected error.
+  virtual bool read_only() const { return false; }
   // The length of the file in bytes, and in records (a last record cut short
   // counts as one).
   virtual std::int64_t size_in_bytes() = 0;
@@ -75,13 +81,27 @@ class Disk {
   // An existing file for reading only (missing: 53); it is never created.
   std::unique_ptr<RandomFile> OpenRandomReadOnly(std::string_view name, int record_length);
   std::unique_ptr<TextReader> OpenText(std::string_view name);  // missing: 53
+  // A whole file's bytes; missing: 53.
+  std::string ReadBytes(std::string_view name);
   // Writes a whole text file, each line ended by CR LF. The new text takes the
-  // old one's place in one step, so a failed write leaves the old file whole.
+  // old one's place in one step, on the device before the step, so a failed
+  // write or a power loss leaves the old file whole.
   void WriteText(std::string_view name, const std::vector<std::string>& lines);
+  // Writes a whole file in place (made or emptied first) and flushes it and
+  // its directory entry to the device; on failure nothing of it is left.
+  void WriteFlushed(std::string_view name, std::string_view bytes);
+  // Flushes the directory the named file lies in, so that a file made,
+  // renamed or deleted there stays so after a power loss.
+  void FlushDirectoryOf(std::string_view name);
+  // A folder for files of the program's own (made when missing), and its
+  // removal with every file in it (none there: nothing happens).
+  void MakeFolder(std::string_view name);
+  void RemoveFolder(std::string_view name);
   // Deletes every spelling of the name; none there: 53.
   void Delete(std::string_view name);
   // "*.dat" etc, case-insensitive; a pattern that matches nothing does nothing.
-  void DeletePattern(std::string_view pattern);
+  // The names in `keep` (in any spelling) stay.
+  void DeletePattern(std::string_view pattern, const std::vector<std::string>& keep = {});
   // One atomic step over the file `to` stands for; other spellings of `to`
   // are removed after it, so no case twins are left. `from` missing: 53.
   void Rename(std::string_view from, std::string_view to);
@@ -96,6 +116,7 @@ class Disk {
   // spellings of the target go.
   void ReplaceFile(const std::filesystem::path& temp, const std::filesystem::path& dir,
                    const std::string& target);
+  void FlushDirectory(const std::filesystem::path& dir);
 
   Drives drives_;
   std::shared_ptr<SystemCalls> calls_;

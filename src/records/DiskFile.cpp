@@ -12,8 +12,13 @@ namespace {
 
 class DiskFile : public RandomFile {
  public:
-  DiskFile(std::shared_ptr<SystemCalls> calls, int fd, std::string name, int record_length)
-      : calls_(std::move(calls)), fd_(fd), name_(std::move(name)), length_(record_length) {}
+  DiskFile(std::shared_ptr<SystemCalls> calls, int fd, std::string name, int record_length,
+           bool read_only)
+      : calls_(std::move(calls)),
+        fd_(fd),
+        name_(std::move(name)),
+        length_(record_length),
+        read_only_(read_only) {}
   ~DiskFile() override { calls_->Close(fd_); }  // nothing is pending: writes are unbuffered
 
   void Read(int record, std::uint8_t* bytes) override {
@@ -29,6 +34,7 @@ class DiskFile : public RandomFile {
   }
 
   void Write(int record, const std::uint8_t* bytes) override {
+    RefuseIfReadOnly();
     off_t offset = OffsetOf(record);
     int done = 0;
     while (done < length_) {
@@ -39,7 +45,19 @@ class DiskFile : public RandomFile {
     }
   }
 
+  void Sync() override {
+    if (int error = calls_->FSync(fd_); error < 0)
+      RaiseSystemError(-error, "cannot write " + name_);
+  }
+
+  void Truncate(std::int64_t length) override {
+    RefuseIfReadOnly();
+    if (int error = calls_->FTruncate(fd_, static_cast<off_t>(length)); error < 0)
+      RaiseSystemError(-error, "cannot write " + name_);
+  }
+
   int record_length() const override { return length_; }
+  bool read_only() const override { return read_only_; }
 
   std::int64_t size_in_bytes() override {
     struct stat info;
@@ -49,6 +67,11 @@ class DiskFile : public RandomFile {
   }
 
  private:
+  // A file opened for reading only is on a disk that takes no writes.
+  void RefuseIfReadOnly() const {
+    if (read_only_) RaiseError(err::kWriteProtected, "cannot write " + name_ + ": read only");
+  }
+
   off_t OffsetOf(int record) const {
     if (record < 1 || record > kMaxRecordNumber)
       RaiseError(err::kBadRecordNumber,
@@ -60,6 +83,7 @@ class DiskFile : public RandomFile {
   int fd_;
   std::string name_;
   int length_;
+  bool read_only_;
 };
 
 }  // namespace
@@ -72,7 +96,7 @@ std::unique_ptr<RandomFile> OpenDiskFile(std::shared_ptr<SystemCalls> calls,
     RaiseError(err::kIllegalArgument, "bad record length for " + shown_name);
   int fd = calls->Open(path.string(), read_only ? O_RDONLY : O_RDWR | O_CREAT, 0666);
   if (fd < 0) RaiseSystemError(-fd, "cannot open " + shown_name);
-  return std::make_unique<DiskFile>(std::move(calls), fd, shown_name, record_length);
+  return std::make_unique<DiskFile>(std::move(calls), fd, shown_name, record_length, read_only);
 }
 
 }  // namespace tw

@@ -36,6 +36,18 @@ class RealSystemCalls : public SystemCalls {
     while (n < 0 && errno == EINTR);
     return Checked(n);
   }
+  int FSync(int fd) override {
+    int result;
+    do result = ::fsync(fd);
+    while (result < 0 && errno == EINTR);
+    return Checked(result);
+  }
+  int FTruncate(int fd, off_t length) override {
+    int result;
+    do result = ::ftruncate(fd, length);
+    while (result < 0 && errno == EINTR);
+    return Checked(result);
+  }
   int FStat(int fd, struct stat* info) override { return Checked(::fstat(fd, info)); }
   int Stat(const std::string& path, struct stat* info) override {
     return Checked(::stat(path.c_str(), info));
@@ -44,6 +56,10 @@ class RealSystemCalls : public SystemCalls {
     return Checked(::rename(from.c_str(), to.c_str()));
   }
   int Unlink(const std::string& path) override { return Checked(::unlink(path.c_str())); }
+  int MakeDirectory(const std::string& path) override {
+    return Checked(::mkdir(path.c_str(), 0777));
+  }
+  int RemoveDirectory(const std::string& path) override { return Checked(::rmdir(path.c_str())); }
   int ListDirectory(const std::string& path, std::vector<std::string>* names) override {
     DIR* dir = ::opendir(path.c_str());
     if (!dir) return -errno;

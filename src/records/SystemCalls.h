@@ -20,10 +20,15 @@ class SystemCalls {
   virtual int Close(int fd) = 0;
   virtual ssize_t PRead(int fd, void* bytes, std::size_t count, off_t offset) = 0;
   virtual ssize_t PWrite(int fd, const void* bytes, std::size_t count, off_t offset) = 0;
+  // Flushes what was written to the descriptor (a file or a directory) to the device.
+  virtual int FSync(int fd) = 0;
+  virtual int FTruncate(int fd, off_t length) = 0;
   virtual int FStat(int fd, struct stat* info) = 0;
   virtual int Stat(const std::string& path, struct stat* info) = 0;
   virtual int Rename(const std::string& from, const std::string& to) = 0;
   virtual int Unlink(const std::string& path) = 0;
+  virtual int MakeDirectory(const std::string& path) = 0;
+  virtual int RemoveDirectory(const std::string& path) = 0;
   // The names in a directory, without "." and "..".
   virtual int ListDirectory(const std::string& path, std::vector<std::string>* names) = 0;
 };

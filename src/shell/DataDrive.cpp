@@ -3,11 +3,16 @@
 #include "kit/Editing.h"
 #include "kit/Frame.h"
 #include "kit/Names.h"
+#include "kit/SaveStep.h"
 #include "shell/Menus.h"
 #include "text/FormatTemplate.h"
 #include "text/TextValues.h"
 
 namespace tw {
+
+namespace place {
+inline constexpr Place kRecoverNewDrive{1261};
+}  // namespace place
 
 Destination ChangeDataDrive(Session& s) {
   s.menu.frame_label = s.owner_name;
@@ -24,6 +29,7 @@ Destination ChangeDataDrive(Session& s) {
     if (letter < 'A' || letter > 'D' || !s.files.disk().HasDrive(letter)) continue;
     s.files.data_drive = std::string(1, letter) + ":";
     s.drive_label = "Data Drive is ";
+    RecoverDataDrive(s, place::kRecoverNewDrive);  // before anything there is read
     LoadNames(s);
     return Destination::kMainMenu;
   }

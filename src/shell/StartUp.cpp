@@ -2,6 +2,7 @@
 
 #include "kit/ErrorHandler.h"
 #include "kit/Names.h"
+#include "kit/SaveStep.h"
 #include "kit/StartSettings.h"
 #include "records/Disk.h"
 #include "shell/Menus.h"
@@ -10,6 +11,7 @@ namespace tw {
 
 namespace place {
 inline constexpr Place kChainDelete{1112};
+inline constexpr Place kRecoverDrive{1113};
 }  // namespace place
 
 Destination StartUp(Session& s) {
@@ -32,6 +34,8 @@ Destination StartUp(Session& s) {
     Attempt(s, place::kChainDelete, [&] { s.files.disk().Delete("CHAIN.tw"); });
 
   TakeDataDrive(s, settings.drive);
+  // Before anything on the data drive is read.
+  RecoverDataDrive(s, place::kRecoverDrive);
   s.files.SetAccountFiles(AccountNumber(settings.account));
   LoadNames(s);
 

@@ -11,6 +11,7 @@
 #include "kit/ErrorHandler.h"
 #include "kit/Frame.h"
 #include "kit/Menu.h"
+#include "kit/SaveStep.h"
 #include "kit/SlotValues.h"
 #include "text/ErrorCode.h"
 #include "text/TextValues.h"
@@ -22,7 +23,6 @@ namespace place {
 inline constexpr Place kInvestNameFiles{6201};
 inline constexpr Place kGroupNameFiles{6202};
 inline constexpr Place kAddName{6211};
-inline constexpr Place kAddNameCount{6212};
 inline constexpr Place kReadChangedName{6221};
 inline constexpr Place kWriteChangedName{6222};
 inline constexpr Place kReadDeletedName{6231};
@@ -61,15 +61,14 @@ void AddName(Session& s, const NameLabels& labels) {
   if (Escaped(s) || files.next_name_record >= kFullTable) return;
 
   const std::string name = s.value(1);
-  if (Attempt(s, place::kAddName, [&] {
-        // A names file never started has no place for names: writing would
-        // go over its first records.
-        if (files.next_name_record < kFirstNameRecord) RaiseError(err::kBadRecordNumber);
-        files.WriteName(files.next_name_record, name);
-      }) == StepResult::kSkipped)
-    return;
-  ++files.next_name_record;
-  Attempt(s, place::kAddNameCount, [&] { files.WriteNextNameRecord(); });
+  AttemptSave(s, place::kAddName, [&] {
+    // A names file never started has no place for names: writing would go
+    // over its first records.
+    if (files.next_name_record < kFirstNameRecord) RaiseError(err::kBadRecordNumber);
+    files.WriteName(files.next_name_record, name);
+    ++files.next_name_record;
+    files.WriteNextNameRecord();
+  });
 }
 
 void EraseNotice(Session& s) {
@@ -104,7 +103,7 @@ void ChangeName(Session& s, const NameLabels& labels) {
   EditForm(s, FormTable::kChangedName);
   if (Escaped(s)) return;
   const std::string changed = s.value(1);
-  Attempt(s, place::kWriteChangedName, [&] { files.WriteName(record, changed); });
+  AttemptSave(s, place::kWriteChangedName, [&] { files.WriteName(record, changed); });
 }
 
 void DeleteName(Session& s, const NameLabels& labels) {
@@ -119,7 +118,7 @@ void DeleteName(Session& s, const NameLabels& labels) {
   WriteAt(s, 15, 25, "[ ] Delete this " + labels.name + " (Y or N)");
   EditForm(s, FormTable::kNameDeleteConfirm);
   if (CapitalOf(s.value(1)) != "Y") return;
-  Attempt(s, place::kWriteDeletedName, [&] { files.WriteName(record, "DELETED"); });
+  AttemptSave(s, place::kWriteDeletedName, [&] { files.WriteName(record, "DELETED"); });
 }
 
 // Pages through the names, 51 to a page, until Esc; after the last page

@@ -1,7 +1,9 @@
 // Erases the data set on the data drive and starts a new one: for each of
 // the ten accounts an empty check file and an empty group file, the
 // unpaid-bills file, and the investment files, each holding only its
-// header. Nothing of this can be undone; the question is the only guard.
+// header. The new set takes the old one's place whole (records/NewFiles.h);
+// once it has, nothing of the old set can be had back: the question is the
+// only guard.
 
 #include "kit/Editing.h"
 #include "kit/ErrorHandler.h"
@@ -12,11 +14,7 @@
 namespace tw {
 
 namespace place {
-inline constexpr Place kDeleteDataFiles{6321};
-inline constexpr Place kDeleteSettingsFiles{6322};
-inline constexpr Place kStartAccountFiles{6323};
-inline constexpr Place kStartInvestFiles{6324};
-inline constexpr Place kStartUnpaidFile{6325};
+inline constexpr Place kStartDataSet{6321};
 }  // namespace place
 
 namespace {
@@ -38,14 +36,8 @@ Destination StartNewDataFiles(Session& s) {
   if (!ConfirmedErase(s)) return Destination::kUtilitiesMenu;
 
   DataFiles& files = s.files;
-  Attempt(s, place::kDeleteDataFiles, [&] { DeleteDataFiles(files); });
-  Attempt(s, place::kDeleteSettingsFiles, [&] { DeleteSettingsFiles(files); });
   WriteAt(s, 15, 29, "Please wait about 1 minute.");
-
-  for (int k = 1; k <= kAccountCount; ++k)
-    Attempt(s, place::kStartAccountFiles, [&] { StartAccountFiles(files, k); });
-  Attempt(s, place::kStartInvestFiles, [&] { StartInvestFiles(files); });
-  Attempt(s, place::kStartUnpaidFile, [&] { StartUnpaidFile(files); });
+  Attempt(s, place::kStartDataSet, [&] { StartNewDataSet(files); });
 
   // Account 1 becomes the active account, under its own name; the names of
   // the accounts stay in memory although account.tw is gone.

@@ -8,7 +8,7 @@
 namespace tw::test {
 namespace {
 
-TEST(CompanionMenu, ListsTheGraphsAndLeavesTheRowsBelowEmpty) {
+TEST(CompanionMenu, ListsTheGraphsThenTheUtilities) {
   Scenario sc;
   StartCompanionData(sc.dir.path());
   EXPECT_FALSE(RunPlot510(sc));
@@ -17,8 +17,9 @@ TEST(CompanionMenu, ListsTheGraphsAndLeavesTheRowsBelowEmpty) {
   EXPECT_EQ(sc.Text(12, 29, 29), "2. Spending by Purchase Group");
   EXPECT_EQ(sc.Text(13, 29, 31), "3. Income and Spending by Month");
   EXPECT_EQ(sc.Text(14, 29, 30), "4. Invested Balance by Account");
-  EXPECT_EQ(sc.Text(15, 1, 80).find_first_not_of(' '), std::string::npos);
-  sc.Type("5{Enter}");
+  EXPECT_EQ(sc.Text(15, 29, 31), "5. Export Journal and CSV Files");
+  EXPECT_EQ(sc.Text(16, 1, 80).find_first_not_of(' '), std::string::npos);
+  sc.Type("6{Enter}");
   RunPlot510(sc);
   EXPECT_TRUE(sc.Shows("DATA ERROR"));
 }

@@ -42,8 +42,12 @@ TEST_F(ExportBills, ForecastShowsEachBillWhenItFallsDue) {
   std::map<std::string, std::vector<std::string>> dates;
   for (const RegisterLine& line : Forecast("1985-01-01..1986-01-01", "Assets:Checking")) {
     dates[line.description].push_back(line.date);
-    if (line.description == "Insurance") EXPECT_EQ(line.account, "Assets:Checking:2 Savings");
-    if (line.description == "Phone") EXPECT_DOUBLE_EQ(line.amount, -30.00);
+    if (line.description == "Insurance") {
+      EXPECT_EQ(line.account, "Assets:Checking:2 Savings");
+    }
+    if (line.description == "Phone") {
+      EXPECT_DOUBLE_EQ(line.amount, -30.00);
+    }
   }
   std::vector<std::string> monthly;
   for (int month = 1; month <= 12; ++month)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "import/Fixtures.h"
+#include "records/Rollback.h"
 #include "support/Command.h"
 #include "support/Scenario.h"
 
@@ -173,6 +174,28 @@ TEST_F(ImportCommand, WhatCannotRunIsRefusedWithAMessage) {
     EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.output;
     EXPECT_EQ(run.output.substr(0, c.message.size()), c.message) << c.args;
   }
+}
+
+TEST_F(ImportCommand, AnImportKilledHalfWayIsUndoneByTheNext) {
+  // A run was killed while it wrote: an entry and its header are in the
+  // check file, and the rollback file tells what was there before.
+  std::vector<std::uint8_t> header = sc.Bytes("check1.dat");
+  OldFile old{"check1.dat",
+              kEntryRecordLength,
+              static_cast<std::int64_t>(header.size()),
+              {{kHeaderRecord, header}}};
+  sc.dir.Write(kRollbackFile, EncodeRollback({old}));
+  AddEntries(sc.File("check1.dat"), {MakeEntry('W', 1, 3, 24, 4.50, "Corner Coffee")}, 995.50);
+
+  BinaryRun run = Import(File("statement.ofx"));
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output.rfind("An unfinished save of an earlier run was undone first.\n", 0), 0u)
+      << run.output;
+  // Both coffees are new again: the half-saved one was taken back.
+  EXPECT_NE(run.output.find("7 added, 0 skipped as already there"), std::string::npos)
+      << run.output;
+  EXPECT_FALSE(std::filesystem::exists(sc.File(kRollbackFile)));
+  EXPECT_EQ(sc.Header("check1.dat").next_record, 9);
 }
 
 TEST_F(ImportCommand, ADirectoryWithoutDataFilesIsRefused) {

@@ -242,18 +242,20 @@ TEST(Import, AStatementWithBadLinesMayBeSavedOnlyWithSkipBad) {
 }
 
 TEST(Import, AFailedWriteSavesNothing) {
-  // The third entry's write fails, after two entries and their headers.
-  ImportFixture f(std::make_shared<FailingWriteAt>(3 * kEntryRecordLength));
-  std::vector<std::uint8_t> before = f.sc.Bytes("check1.dat");
-  ImportPlan plan = f.Plan("statement.ofx");
-  EXPECT_THROW(ApplyImport(f.sc.s.files, plan), DeviceError);
-  std::vector<std::uint8_t> after = f.sc.Bytes("check1.dat");
-  after.resize(before.size());
-  EXPECT_EQ(after, before);
-  EXPECT_EQ(f.sc.Header("check1.dat").next_record, 2);
-  // The import can run again once the disk has room.
-  ApplyImport(f.sc.s.files, f.Plan("statement.ofx"));
-  EXPECT_EQ(f.sc.Header("check1.dat").next_record, 9);
+  // A write fails: at the third entry's place, or at the start of a file (the
+  // rollback file's first record, or the header).
+  for (off_t offset : {static_cast<off_t>(3 * kEntryRecordLength), static_cast<off_t>(0)}) {
+    SCOPED_TRACE("write at " + std::to_string(offset));
+    ImportFixture f(std::make_shared<FailingWriteAt>(offset));
+    std::vector<std::uint8_t> before = f.sc.Bytes("check1.dat");
+    ImportPlan plan = f.Plan("statement.ofx");
+    EXPECT_THROW(ApplyImport(f.sc.s.files, plan), DeviceError);
+    EXPECT_EQ(f.sc.Bytes("check1.dat"), before);
+    EXPECT_EQ(f.sc.s.files.header.next_record, 2);
+    // The import runs again once the disk works.
+    ApplyImport(f.sc.s.files, f.Plan("statement.ofx"));
+    EXPECT_EQ(f.sc.Header("check1.dat").next_record, 9);
+  }
 }
 
 TEST(Import, APlanIsNotSavedOverAFileThatChanged) {

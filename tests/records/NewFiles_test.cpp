@@ -96,21 +96,26 @@ TEST_F(NewFilesTest, AStartReplacesTheHeaderOfAFileUnderAnySpelling) {
   EXPECT_EQ(dir_.Read("CHECK2.DAT"), EmptyEntryFile(true));
 }
 
-TEST_F(NewFilesTest, DeletingClosesTheSlotsAndTakesDataThenSettingsFiles) {
+TEST_F(NewFilesTest, ANewSetClosesTheSlotsAndReplacesEveryDataAndSettingsFile) {
   StartAccountFiles(files_, 1);
   files_.OpenAccountFiles();
+  dir_.Write("CHECK2.DAT", std::string(92, 'x'));
   dir_.Write("notes.DAT", "old");
   dir_.Write("account.tw", "One\r\n");
   dir_.Write("letter.txt", "keep me");
 
-  DeleteDataFiles(files_);
+  StartNewDataSet(files_);
   EXPECT_EQ(files_.slot1_name(), "");
   EXPECT_EQ(files_.slot2_name(), "");
   EXPECT_EQ(ErrorOf([&] { files_.ReadName(2); }), err::kBadFileNumber);
-  EXPECT_EQ(dir_.Names(), (std::set<std::string>{"account.tw", "letter.txt"}));
-
-  DeleteSettingsFiles(files_);
-  EXPECT_EQ(dir_.Names(), (std::set<std::string>{"letter.txt"}));
+  std::set<std::string> expected = {"letter.txt", "CHECK2.DAT"};
+  for (const std::string& name : DataSetNames())
+    if (name != "check2.dat") expected.insert(name);
+  EXPECT_EQ(dir_.Names(), expected);
+  // A file of the set under another spelling keeps its spelling.
+  EXPECT_EQ(dir_.Read("CHECK2.DAT"), EmptyEntryFile(true));
+  EXPECT_EQ(dir_.Read("GROUP7.dat"), kEmptyNamesFile);
+  EXPECT_EQ(dir_.Read("unpaid.dat"), EmptyEntryFile(false));
 }
 
 TEST_F(NewFilesTest, TheFilesGoToTheDataDrive) {
@@ -127,7 +132,7 @@ TEST_F(NewFilesTest, TheFilesGoToTheDataDrive) {
   // A drive letter with no directory: the error of the open, and no file.
   files.data_drive = "A:";
   EXPECT_EQ(ErrorOf([&] { StartInvestFiles(files); }), err::kDeviceUnavailable);
-  EXPECT_EQ(ErrorOf([&] { DeleteDataFiles(files); }), err::kDeviceUnavailable);
+  EXPECT_EQ(ErrorOf([&] { StartNewDataSet(files); }), err::kDeviceUnavailable);
   EXPECT_EQ(b.Names(), (std::set<std::string>{"unpaid.dat"}));
 }
 

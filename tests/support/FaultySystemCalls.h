@@ -9,7 +9,21 @@
 
 namespace tw::testing {
 
-enum class Call { kOpen, kClose, kPRead, kPWrite, kFStat, kStat, kRename, kUnlink, kList };
+enum class Call {
+  kOpen,
+  kClose,
+  kPRead,
+  kPWrite,
+  kFSync,
+  kFTruncate,
+  kFStat,
+  kStat,
+  kRename,
+  kUnlink,
+  kMkdir,
+  kRmdir,
+  kList
+};
 
 class FaultySystemCalls : public SystemCalls {
  public:
@@ -31,6 +45,14 @@ class FaultySystemCalls : public SystemCalls {
     if (auto fault = Fault(Call::kPWrite)) return *fault;
     return real_->PWrite(fd, bytes, count, offset);
   }
+  int FSync(int fd) override {
+    if (auto fault = Fault(Call::kFSync)) return *fault;
+    return real_->FSync(fd);
+  }
+  int FTruncate(int fd, off_t length) override {
+    if (auto fault = Fault(Call::kFTruncate)) return *fault;
+    return real_->FTruncate(fd, length);
+  }
   int FStat(int fd, struct stat* info) override {
     if (auto fault = Fault(Call::kFStat)) return *fault;
     return real_->FStat(fd, info);
@@ -46,6 +68,14 @@ class FaultySystemCalls : public SystemCalls {
   int Unlink(const std::string& path) override {
     if (auto fault = Fault(Call::kUnlink)) return *fault;
     return real_->Unlink(path);
+  }
+  int MakeDirectory(const std::string& path) override {
+    if (auto fault = Fault(Call::kMkdir)) return *fault;
+    return real_->MakeDirectory(path);
+  }
+  int RemoveDirectory(const std::string& path) override {
+    if (auto fault = Fault(Call::kRmdir)) return *fault;
+    return real_->RemoveDirectory(path);
   }
   int ListDirectory(const std::string& path, std::vector<std::string>* names) override {
     if (auto fault = Fault(Call::kList)) return *fault;

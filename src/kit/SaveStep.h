@@ -1,0 +1,25 @@
+#pragma once
+// A save as one step of the error handler: every record of it reaches the
+// data files or none does (records/Save.h), and the handler's retry runs the
+// whole save again from the state before it.
+//
+//   AttemptSave(s, place::kSave, [&] {
+//     s.files.AppendEntry();
+//     s.files.ApplyToBalance();
+//   });
+
+#include <functional>
+
+#include "kit/ErrorHandler.h"
+
+namespace tw {
+
+StepResult AttemptSave(Session& s, Place place, const std::function<void()>& writes);
+
+// Looks for what a kill or power loss left unfinished on the data drive and
+// finishes it (records/Recovery.h), before anything there is read. A save
+// that cannot be undone is told on the handler's screen; the drive then
+// takes no writes.
+void RecoverDataDrive(Session& s, Place place);
+
+}  // namespace tw

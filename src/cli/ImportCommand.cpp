@@ -1,7 +1,5 @@
 #include "cli/ImportCommand.h"
 
-#include <cmath>
-#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -10,10 +8,9 @@
 #include "cli/ImportOptions.h"
 #include "console/HeadlessConsole.h"
 #include "import/ImportPlan.h"
+#include "import/ImportReport.h"
 #include "import/StatementFile.h"
 #include "kit/StartSettings.h"
-#include "records/DataSet.h"
-#include "text/Cp437.h"
 #include "text/ErrorCode.h"
 #include "text/ExitStatus.h"
 
@@ -55,12 +52,6 @@ int Fail(std::ostream& err, const std::string& why) {
   return exit_status::kFileUnread;
 }
 
-std::string Money(double amount) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(std::llround(amount * 100)) / 100);
-  return text;
-}
-
 // Makes the account of the options, else config.tw's, the active one, on
 // config.tw's data drive. False when config.tw cannot be read.
 bool TakeAccount(Session& s, const ImportOptions& options) {
@@ -75,47 +66,13 @@ bool TakeAccount(Session& s, const ImportOptions& options) {
   return true;
 }
 
-std::string Counts(const ImportPlan& plan, bool saved) {
-  std::string text = std::to_string(plan.added.size()) + (saved ? " added, " : " to add, ") +
-                     std::to_string(plan.already_there.size()) + " skipped as already there, " +
-                     std::to_string(plan.statement.bad.size()) + " refused";
-  int zero = plan.statement.zero_amounts;
-  if (zero > 0)
-    text +=
-        " (" + std::to_string(zero) + (zero == 1 ? " zero amount" : " zero amounts") + " skipped)";
-  return text;
-}
-
-std::string Balances(const ImportPlan& plan, bool saved) {
-  std::string text =
-      (saved ? "New balance " : "Balance after the import ") + Money(plan.balance_after);
-  if (plan.statement.ending_balance)
-    text += " (the statement's ending balance: " +
-            Money(static_cast<double>(*plan.statement.ending_balance) / 100) + ")";
-  return text;
-}
-
-std::string EntryLine(const EntryRecord& entry) {
-  char text[64];
-  std::snprintf(text, sizeof text, "  %02d/%02d/%02d  %c %4s %10s  ", entry.month, entry.day,
-                entry.year, entry.type,
-                entry.type == 'C' ? std::to_string(entry.check_number).c_str() : "",
-                Money(entry.amount).c_str());
-  std::string payee = Cp437ToUtf8(entry.remarks);
-  payee.erase(payee.find_last_not_of(' ') + 1);
-  std::string line = text + payee;
-  if (entry.type != 'D') line += "  group " + std::to_string(entry.group_number);
-  return line;
-}
-
 void Report(const ImportPlan& plan, const ImportOptions& options, bool saved, std::ostream& out) {
-  out << plan.statement.file << " into account " << plan.account << " ("
-      << CheckFileName(plan.account) << ")\n";
+  out << HeadingLine(plan) << "\n";
   if (options.dry_run) {
-    for (const EntryRecord& entry : plan.added) out << EntryLine(entry) << "\n";
+    for (const EntryRecord& entry : plan.added) out << "  " << EntryLine(entry) << "\n";
     out << "Dry run: nothing saved.\n";
   }
-  out << Counts(plan, saved) << "\n" << Balances(plan, saved) << "\n";
+  out << CountsLine(plan, saved) << "\n" << BalanceLine(plan, saved) << "\n";
 }
 
 }  // namespace
@@ -132,8 +89,6 @@ int RunImport(const std::vector<std::string>& args, const Settings& settings,
   auto quiet = std::make_unique<QuietSession>(settings, home.path, start_dir);
   Session& s = quiet->s;
   if (!TakeAccount(s, options)) return Fail(err, "config.tw cannot be read");
-  const std::string check_file = s.files.data_drive + s.files.wanted_check_file;
-  const std::string group_file = s.files.data_drive + s.files.wanted_group_file;
   try {
     // What a killed run left unfinished is put right before anything is read.
     Recovery recovery = s.files.RecoverUnfinishedWork();
@@ -141,10 +96,6 @@ int RunImport(const std::vector<std::string>& args, const Settings& settings,
       return Fail(err, "an unfinished save on the data drive cannot be undone: nothing imported");
     if (recovery == Recovery::kFinished)
       out << "An unfinished save of an earlier run was undone first.\n";
-    if (!quiet->disk.Exists(check_file) || !quiet->disk.Exists(group_file))
-      return Fail(err, "account " + std::to_string(s.files.ActiveAccountNumber()) + " has no " +
-                           check_file + " or " + group_file + " in " + home.path.string() +
-                           ": start new data files first");
     ImportPlan plan =
         PlanImport(s.files, ReadStatement(options.file, options.statement), options.group);
     for (const BadLine& bad : plan.statement.bad) err << Describe(plan.statement, bad) << "\n";

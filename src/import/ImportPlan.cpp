@@ -46,6 +46,12 @@ ImportPlan PlanImport(DataFiles& files, Statement statement, int default_group) 
   ImportPlan plan;
   plan.account = files.ActiveAccountNumber();
   std::string check_file = files.wanted_check_file;
+  // Opening would make the files of an account that has none.
+  Disk& disk = files.disk();
+  if (!disk.Exists(files.data_drive + check_file) ||
+      !disk.Exists(files.data_drive + files.wanted_group_file))
+    throw ImportError("account " + std::to_string(plan.account) + " has no " + check_file + " or " +
+                      files.wanted_group_file + ": start new data files first");
   files.OpenAccountFiles();
   if (files.header.next_record < kFirstEntryRecord)
     throw ImportError(check_file + " is no check file: start new data files first");

@@ -31,7 +31,8 @@ struct ImportPlan {
 // Reads the active account's check file and plans the statement's import:
 // the entries it becomes (ToEntry, with `default_group` for money out the
 // rules leave without a group), less those already in the file. Raises
-// ImportError when the check file is no initialised check file, an entry
+// ImportError when the account has no data files, the check file is no
+// initialised check file, an entry
 // would go to a purchase group the account does not have, or the file has
 // no room for the entries.
 ImportPlan PlanImport(DataFiles& files, Statement statement, int default_group);

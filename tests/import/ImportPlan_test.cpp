@@ -267,12 +267,21 @@ TEST(Import, APlanIsNotSavedOverAFileThatChanged) {
   EXPECT_EQ(f.sc.Header("check1.dat").next_record, 3);
 }
 
-TEST(Import, ACheckFileNeverSetUpIsRefused) {
+TEST(Import, AnAccountWithoutSetUpFilesIsRefusedAndNoFileIsMade) {
   Scenario sc;
-  sc.dir.Write("check1.dat", "");
   sc.s.files.SetAccountFiles(1);
+  Statement statement = ReadStatement(Fixture("statement.ofx"), {});
   try {
-    PlanImport(sc.s.files, ReadStatement(Fixture("statement.ofx"), {}), 0);
+    PlanImport(sc.s.files, statement, 0);
+    ADD_FAILURE();
+  } catch (const ImportError& e) {
+    EXPECT_STREQ(e.what(), "account 1 has no check1.dat or GROUP1.dat: start new data files first");
+  }
+  EXPECT_TRUE(sc.dir.Names().empty());
+  sc.dir.Write("check1.dat", "");
+  sc.dir.Write("GROUP1.dat", "");
+  try {
+    PlanImport(sc.s.files, statement, 0);
     ADD_FAILURE();
   } catch (const ImportError& e) {
     EXPECT_STREQ(e.what(), "check1.dat is no check file: start new data files first");

@@ -95,7 +95,7 @@ CsvFormat MakeCsvFormat(const CsvChoices& choices) {
   if (choices.columns) format.columns = CsvColumns(*choices.columns, false);
   if (choices.date_format) {
     std::string why;
-    if (!CheckDateFormat(*choices.date_format, &why)) throw ImportError("--date-format: " + why);
+    if (!CheckDateFormat(*choices.date_format, &why)) throw ImportError(why);
     format.date_format = *choices.date_format;
   }
   if (choices.delimiter) format.delimiter = CsvDelimiter(*choices.delimiter);
@@ -104,11 +104,11 @@ CsvFormat MakeCsvFormat(const CsvChoices& choices) {
   if (choices.encoding) {
     std::optional<TextEncoding> encoding = EncodingNamed(*choices.encoding);
     if (!encoding)
-      throw ImportError("--encoding: utf-8, latin1 or cp1252, not " + *choices.encoding);
+      throw ImportError("the encoding is utf-8, latin1 or cp1252, not " + *choices.encoding);
     format.encoding = *encoding;
   }
   if (format.columns.empty())
-    throw ImportError("name the columns of the CSV file with --csv-columns or a rules file");
+    throw ImportError("a CSV file needs its columns named, or a rules file");
   return format;
 }
 

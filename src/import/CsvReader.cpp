@@ -154,7 +154,7 @@ class RecordReader {
     const std::string& raw = record_->fields[at - format_.columns.begin()];
     std::optional<std::string> text = ToUtf8(raw, format_.encoding);
     if (!text) {
-      refusal = Refusal{name, "not UTF-8 text (--encoding names the file's encoding)"};
+      refusal = Refusal{name, "not UTF-8 text (name the file's encoding: latin1 or cp1252)"};
       return std::nullopt;
     }
     return Trimmed(*text);

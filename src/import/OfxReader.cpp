@@ -170,7 +170,7 @@ const Account& ChooseAccount(const std::vector<Account>& accounts, const std::st
   if (accounts.empty()) throw ImportError(shown + ": no bank or credit-card statement in it");
   if (wanted.empty()) {
     if (accounts.size() == 1) return accounts.front();
-    throw ImportError(shown + " holds several accounts; choose one with --ofx-account ID:" +
+    throw ImportError(shown + " holds several accounts; name the one to import by its number:" +
                       AccountList(accounts));
   }
   for (const Account& account : accounts)

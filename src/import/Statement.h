@@ -43,6 +43,8 @@ struct Statement {
 
 // "FILE:LINE: FIELD: message" (without the parts a bad line lacks).
 std::string Describe(const Statement& statement, const BadLine& bad);
+// The same without the file: "line LINE: FIELD: message".
+std::string DescribeInFile(const BadLine& bad);
 
 // A statement or rules file that cannot be imported at all: unreadable, of
 // no known layout, or naming something that does not exist.

@@ -22,7 +22,7 @@ Statement ReadStatement(const std::string& path, const StatementChoices& choices
     return ReadOfx(path, path, choices.ofx_account);
   }
   if (!choices.ofx_account.empty())
-    throw ImportError(path + " is no OFX file: --ofx-account does not apply to it");
+    throw ImportError(path + " is no OFX file: an OFX account does not apply to it");
   return ReadCsv(bytes, MakeCsvFormat(choices.csv), path);
 }
 

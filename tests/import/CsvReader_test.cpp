@@ -98,7 +98,7 @@ TEST(ReadCsv, Latin1ReadAsUtf8IsABadLineNamingTheEncoding) {
       ReadCsv(ReadFileText(Fixture("european.csv")), MakeCsvFormat(choices), "european.csv");
   ASSERT_EQ(statement.bad.size(), 4u);
   EXPECT_EQ(Describe(statement, statement.bad[0]),
-            "european.csv:2: payee: not UTF-8 text (--encoding names the file's encoding)");
+            "european.csv:2: payee: not UTF-8 text (name the file's encoding: latin1 or cp1252)");
 }
 
 TEST(ReadCsv, EachKindOfBadLineNamesItsLineAndField) {

@@ -126,7 +126,7 @@ TEST_F(ImportCommand, TheDataDriveOfConfigTwCountsAndChainTwIsLeftAlone) {
 TEST_F(ImportCommand, SeveralOfxAccountsAreListedAndOneIsChosen) {
   BinaryRun run = Import(File("several-accounts.ofx"));
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.output.find("holds several accounts; choose one with --ofx-account ID:\n"
+  EXPECT_NE(run.output.find("holds several accounts; name the one to import by its number:\n"
                             "  1111  checking  Bank account 1111\n"
                             "  2222  savings  Bank account 2222\n"),
             std::string::npos)
@@ -165,7 +165,7 @@ TEST_F(ImportCommand, WhatCannotRunIsRefusedWithAMessage) {
        "tallywix import: " + Fixture("card.qfx") +
            " is an OFX file: the CSV options and rules do not apply to it\n"},
       {File("signed.csv"), 1,
-       "tallywix import: name the columns of the CSV file with --csv-columns or a rules file\n"},
+       "tallywix import: a CSV file needs its columns named, or a rules file\n"},
       {"--account 4 --group 1 " + File("card.qfx"), 1,
        "tallywix import: purchase group 1: account 4 has 0 groups\n"},
   };

@@ -58,9 +58,10 @@ TEST(ReadOfx, SeveralAccountsNeedAChoiceAndAreListed) {
     ReadOfx(file, "several.ofx", "");
     ADD_FAILURE() << "no account was chosen";
   } catch (const ImportError& e) {
-    EXPECT_EQ(std::string(e.what()),
-              std::string("several.ofx holds several accounts; choose one with --ofx-account ID:") +
-                  listed);
+    EXPECT_EQ(
+        std::string(e.what()),
+        std::string("several.ofx holds several accounts; name the one to import by its number:") +
+            listed);
   }
   try {
     ReadOfx(file, "several.ofx", "9999");

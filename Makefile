@@ -1,10 +1,12 @@
-# The two commands: `make run` and `make test`. Everything else is their plumbing.
+# The two commands: `make run` and `make test`. Everything else is their plumbing,
+# and `make install` (PREFIX, DESTDIR) and `make package` (a Debian package).
 BUILD_DIR   ?= build
+PREFIX      ?= /usr/local
 ASAN_DIR    ?= build-sanitize
 JOBS        ?= $(shell nproc)
 GENERATOR   := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: run test build deps test-sanitize bench clean format
+.PHONY: run test build deps test-sanitize bench install package clean format
 
 run: build
 	./$(BUILD_DIR)/tallywix
@@ -23,6 +25,12 @@ test-sanitize: deps
 
 bench: build
 	for b in $(BUILD_DIR)/bench_*; do echo "== $$b"; $$b; done
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+package: build
+	cmake --build $(BUILD_DIR) --target package
 
 deps:
 	@sh tools/install-deps.sh

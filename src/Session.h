@@ -11,6 +11,7 @@
 #include "CompanionState.h"
 #include "EntryState.h"
 #include "FindState.h"
+#include "ReportState.h"
 #include "console/Clock.h"
 #include "console/Console.h"
 #include "console/Printer.h"
@@ -29,16 +30,6 @@ struct MenuTexts {
   std::array<std::string, 9> items;  // 1..8 (0 unused)
   std::string notice;
   int flip_toggle = 0;  // the page the next menu is drawn on
-};
-
-struct ReportPeriod {
-  int from_month = 1, from_day = 1, from_year = 1;
-  int to_month = 12, to_day = 31, to_year = 99;
-};
-
-struct ReportState {
-  ReportPeriod period;
-  std::string page_eject;
 };
 
 struct Today {

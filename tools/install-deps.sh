@@ -2,7 +2,12 @@
 # Makes sure the Debian packages the build and the tests need are installed.
 # As root it installs what is missing; otherwise it prints the one line to run.
 set -e
-packages="cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev libofx-dev tmux tzdata libxml2-utils librsvg2-bin hledger ledger"
+# libxml2-utils and librsvg2-bin check the SVG pictures; hledger and ledger
+# judge the export; dpkg-dev and file make the Debian package; mandoc and
+# groff check the manual pages; libofx-dev reads OFX statements; tzdata gives
+# the time zones the import's tests run in.
+packages="cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev libofx-dev tmux tzdata
+  libxml2-utils librsvg2-bin hledger ledger dpkg-dev file mandoc groff"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

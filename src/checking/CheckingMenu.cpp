@@ -43,7 +43,10 @@ Destination CheckingMenu(Session& s) {
                   {"1", TransactionEntry},
                   {"3", ChangeEntries},
                   {"4", DeleteEntries},
+                  {"5", GoTo(Destination::kBalancing)},
+                  {"6", GoTo(Destination::kReportsMenu)},
                   {"7", ChangeActiveAccount}},
+      .before_choice = {},
   };
   return RunMenu(s, table);
 }

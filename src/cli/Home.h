@@ -1,7 +1,9 @@
 #pragma once
 // The current drive's directory: DIR when given (never created), else
-// $TALLYWIX_HOME, else $XDG_DATA_HOME/tallywix (default
-// ~/.local/share/tallywix), created when missing.
+// $TALLYWIX_HOME (created when missing), else the default
+// $XDG_DATA_HOME/tallywix (~/.local/share/tallywix), which a first run
+// creates filled with a new data set. Both programs of the pair find their
+// directory here.
 
 #include <filesystem>
 #include <optional>
@@ -14,6 +16,7 @@ namespace tw {
 struct HomeResult {
   std::filesystem::path path;  // absolute; empty when refused
   std::string error;           // why it was refused
+  std::string hint;            // one line for standard error, "" for none
 };
 
 // `named_dir` is DIR of the command line; relative paths are taken from `start_dir`.

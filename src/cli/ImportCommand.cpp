@@ -19,11 +19,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The import prints nothing.
 class NoPrinter : public Printer {
  public:
-  void PrintLine(std::string_view) override {}
-  void FormFeed() override {}
-  void EndReport() override {}
+  std::string Where() const override { return {}; }
+
+ protected:
+  void Send(std::string_view) override {}
+  void Finish() override {}
+  void Discard() override {}
 };
 
 class NoProgramStart : public ProgramStart {

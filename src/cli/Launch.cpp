@@ -40,6 +40,7 @@ int Launch(const ProgramKind& kind, const std::vector<std::string>& args, const 
   const fs::path start_dir = fs::current_path(ec);
   HomeResult home = ResolveHome(options.dir, settings, start_dir);
   if (home.path.empty()) return Refuse(name, home.error);
+  if (!home.hint.empty()) Tell(name, home.hint);
   // The key file, relative drive and printer paths are taken from where the
   // program was started, before it changes into the data directory.
   std::string keys;

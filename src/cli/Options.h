@@ -22,17 +22,32 @@ struct CommandText {
   std::string_view usage;
 };
 
+// The manual page tallywix(1) says the same at length.
 inline constexpr CommandText kTallywixCommand{
     "tallywix",
     "usage: tallywix [--keys FILE] [--attrs] [DIR]\n"
-    "       tallywix dump [--record-length N] FILE...\n"
+    "       tallywix dump [--record-length 20|46] FILE...\n"
     "       tallywix export [--journal FILE] [--csv DIR] [DIR]\n"
     "       tallywix --help | --version\n"
     "\n"
-    "DIR is the data directory (the current drive); by default $TALLYWIX_HOME,\n"
-    "else $XDG_DATA_HOME/tallywix (~/.local/share/tallywix).\n"
+    "DIR is the data directory (the current drive) and must exist; by default\n"
+    "$TALLYWIX_HOME, else $XDG_DATA_HOME/tallywix (~/.local/share/tallywix). A\n"
+    "first run makes the default directory, holding new data files.\n"
     "--keys FILE runs without a terminal, reading keys from FILE (- for standard\n"
-    "input) and printing the screen when they run out; --attrs adds the colours.\n"};
+    "input) and printing the screen when they run out; --attrs adds the colours.\n"
+    "Keys: each character is one key; {Enter} {Esc} {Tab} {Bksp} {Up} {Down}\n"
+    "{Left} {Right} {PgUp} {PgDn} {Home} {End} {Ins} {Del} {F1}..{F10} name keys,\n"
+    "{#N} is the key of code N, {{ a brace, {Dump} prints the screen.\n"
+    "dump prints data files as CSV; export writes the data directory as a journal\n"
+    "for hledger and ledger (tallywix.journal), its unpaid bills as periodic rules\n"
+    "beside it, and every data file as CSV (csv/), printing each path.\n"
+    "\n"
+    "Environment: TALLYWIX_HOME, TALLYWIX_DRIVE_A..TALLYWIX_DRIVE_D (the drive\n"
+    "letters), TALLYWIX_PRINTER (file:PATH, lp, lp:QUEUE), TALLYWIX_TODAY\n"
+    "(MM-DD-YYYY), TALLYWIX_COMPANION, TALLYWIX_MONO=1, TALLYWIX_SOUND=off,\n"
+    "NO_COLOR.\n"
+    "Exit status: 0 ended, 1 a file dump could not read or a failed export, 2 a\n"
+    "usage error or nowhere to run, 3 the keys ran out. See tallywix(1).\n"};
 
 // Fills `options` from the words after the program's name. Returns the exit
 // status when the run ends here: --help and --version write to `out`, a

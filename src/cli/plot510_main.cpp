@@ -9,6 +9,7 @@
 
 namespace {
 
+// The manual page plot510(1) says the same at length.
 constexpr tw::CommandText kPlot510Command{
     "plot510",
     "usage: plot510 [--keys FILE] [--attrs] [DIR]\n"
@@ -17,9 +18,13 @@ constexpr tw::CommandText kPlot510Command{
     "The companion of tallywix: graphs of its checking and investment data on the\n"
     "screen, as SVG pictures and on the printer. Esc in its menu starts tallywix.\n"
     "DIR is the data directory, as for tallywix; by default $TALLYWIX_HOME, else\n"
-    "$XDG_DATA_HOME/tallywix (~/.local/share/tallywix).\n"
+    "$XDG_DATA_HOME/tallywix (~/.local/share/tallywix), which a first run makes\n"
+    "holding new data files.\n"
     "--keys FILE runs without a terminal, reading keys from FILE (- for standard\n"
-    "input) and printing the screen when they run out; --attrs adds the colours.\n"};
+    "input) and printing the screen when they run out; --attrs adds the colours.\n"
+    "The keys and the environment are those of tallywix.\n"
+    "Exit status: 0 ended, 1 tallywix could not be started, 2 a usage error or\n"
+    "nowhere to run, 3 the keys ran out. See plot510(1).\n"};
 
 }  // namespace
 

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "console/PrinterText.h"
 #include "text/ErrorCode.h"
 
 namespace tw {
@@ -34,25 +33,27 @@ bool WriteAll(int fd, std::string_view bytes) {
 }  // namespace
 
 FilePrinter::~FilePrinter() {
-  if (fd_ >= 0) ::close(fd_);
+  Close();
 }
 
-void FilePrinter::PrintLine(std::string_view cp437) {
-  Append(PrinterLineText(cp437));
-}
-
-void FilePrinter::FormFeed() {
-  Append(kPrinterFormFeed);
-}
-
-void FilePrinter::EndReport() {
+void FilePrinter::Finish() {
   if (fd_ < 0) return;
   int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0 && errno != EINTR) Fail("writing", errno);
 }
 
-void FilePrinter::Append(std::string_view bytes) {
+// What was sent stays in the file: it has been printed.
+void FilePrinter::Discard() {
+  Close();
+}
+
+void FilePrinter::Close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+void FilePrinter::Send(std::string_view bytes) {
   if (fd_ < 0) {
     fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd_ < 0) Fail("opening", errno);
@@ -61,11 +62,10 @@ void FilePrinter::Append(std::string_view bytes) {
   bool regular = ::fstat(fd_, &before) == 0 && S_ISREG(before.st_mode);
   if (WriteAll(fd_, bytes)) return;
   int error = errno;
-  // Cut off what got out of the line; should that fail too, the error below
+  // Cut off what got out of the page; should that fail too, the error below
   // is still the one to report.
   [[maybe_unused]] bool cut = regular && ::ftruncate(fd_, before.st_size) == 0;
-  ::close(fd_);
-  fd_ = -1;
+  Close();
   Fail("writing", error);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The printer as a file the reports are appended to. The file is opened at
-// the first line of a report and closed at its end, so that between reports
-// it is complete and may be moved away.
+// the first page sent and closed at the end of the report, so that between
+// reports it is complete and may be moved away.
 
 #include <string>
 
@@ -16,16 +16,18 @@ class FilePrinter : public Printer {
   FilePrinter(const FilePrinter&) = delete;
   FilePrinter& operator=(const FilePrinter&) = delete;
 
-  // A line that fails leaves nothing of itself in the file (it is cut off
-  // again), so the retry after "out of paper" prints it once.
-  void PrintLine(std::string_view cp437) override;
-  void FormFeed() override;
-  void EndReport() override;
-
+  std::string Where() const override { return path_; }
   const std::string& path() const { return path_; }
 
+ protected:
+  // A page that fails leaves nothing of itself in the file (it is cut off
+  // again), so the retry after "out of paper" prints it once.
+  void Send(std::string_view bytes) override;
+  void Finish() override;
+  void Discard() override;
+
  private:
-  void Append(std::string_view bytes);
+  void Close();
   [[noreturn]] void Fail(const char* doing, int error);
 
   std::string path_;

@@ -34,6 +34,7 @@ inline constexpr char kMediumShade = static_cast<char>(177);     // ▒
 inline constexpr char kDarkShade = static_cast<char>(178);       // ▓
 inline constexpr char kFullBlock = static_cast<char>(219);       // █
 inline constexpr char kUpperHalfBlock = static_cast<char>(223);  // ▀
+inline constexpr char kLowerHalfBlock = static_cast<char>(220);  // ▄
 inline constexpr char kRightHalfBlock = static_cast<char>(222);  // ▐
 inline constexpr char kSmallSquare = static_cast<char>(254);     // ■
 

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <vector>
 
-#include "console/PrinterText.h"
 #include "text/ErrorCode.h"
 
 namespace tw {
@@ -68,15 +67,7 @@ LpPrinter::~LpPrinter() {
   }
 }
 
-void LpPrinter::PrintLine(std::string_view cp437) {
-  job_ += PrinterLineText(cp437);
-}
-
-void LpPrinter::FormFeed() {
-  job_ += kPrinterFormFeed;
-}
-
-void LpPrinter::EndReport() {
+void LpPrinter::Finish() {
   if (job_.empty()) return;
   std::string job = std::move(job_);
   job_.clear();

@@ -14,11 +14,14 @@ class LpPrinter : public Printer {
   // A report not ended yet is sent as it is (a failure then is lost).
   ~LpPrinter() override;
 
-  void PrintLine(std::string_view cp437) override;
-  void FormFeed() override;
+  std::string Where() const override { return queue_.empty() ? "lp" : "lp -d " + queue_; }
+
+ protected:
+  void Send(std::string_view bytes) override { job_ += bytes; }
   // Sends the collected report; an lp that cannot be started or fails raises
   // 25 and the report is dropped (the error abandons it).
-  void EndReport() override;
+  void Finish() override;
+  void Discard() override { job_.clear(); }
 
  private:
   std::string queue_;

@@ -11,6 +11,8 @@ namespace {
 constexpr std::string_view kFilePrefix = "file:";
 constexpr std::string_view kLpPrefix = "lp:";
 constexpr std::string_view kDefaultFile = "printer.txt";
+// Text without a form feed is held back no further than this.
+constexpr std::size_t kMostHeld = 64 * 1024;
 
 std::string Resolve(std::string_view path, const std::string& dir) {
   if (path.starts_with('/') || dir.empty()) return std::string(path);
@@ -18,6 +20,42 @@ std::string Resolve(std::string_view path, const std::string& dir) {
 }
 
 }  // namespace
+
+void Printer::Print(std::string_view cp437) {
+  // Sending first, before anything of this text is taken, keeps a retry of
+  // the same call from taking it twice.
+  if (page_ended_ || held_.size() > kMostHeld) Flush();
+  in_report_ = true;
+  paper_.Append(held_, cp437);
+  if (cp437.find(kPrinterFormFeed) != std::string_view::npos) page_ended_ = true;
+}
+
+void Printer::PrintLine(std::string_view cp437) {
+  Print(cp437);
+  paper_.LineBreak(held_);
+}
+
+void Printer::Flush() {
+  if (!held_.empty()) Send(held_);
+  held_.clear();
+  page_ended_ = false;
+}
+
+void Printer::EndReport() {
+  Flush();
+  paper_.Reset();
+  in_report_ = false;
+  Finish();
+}
+
+void Printer::AbandonReport() {
+  if (!in_report_) return;
+  in_report_ = false;
+  held_.clear();
+  page_ended_ = false;
+  paper_.Reset();
+  Discard();
+}
 
 std::unique_ptr<Printer> MakePrinter(const std::string& setting, const std::string& base_dir,
                                      const std::string& default_dir) {

@@ -1,43 +1,79 @@
 #include "console/PrinterText.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "text/Cp437.h"
 
 namespace tw {
 namespace {
 
-constexpr char kPageEjectNone = 0;
-constexpr char kFormFeed = 12;
-constexpr char kCarriageReturn = 13;
+constexpr char kFirstPrintable = 32;
+constexpr char kLastPrintable = 126;
+
+// The length of the run of printable ASCII at the start of `text` (at most
+// `limit`), eight bytes at a time: a report line is nearly all of it.
+std::size_t PlainRun(std::string_view text, std::size_t limit) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  const std::size_t end = std::min(text.size(), limit);
+  std::size_t i = 0;
+  for (; i + 8 <= end; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    // A byte below 32, or of 127 and above, sets its high bit here.
+    const std::uint64_t below = (word - kOnes * kFirstPrintable) & ~word;
+    const std::uint64_t above = word | (word + kOnes * (0x80 - kLastPrintable - 1));
+    if ((below | above) & kHighBits) break;
+  }
+  while (i < end && text[i] >= kFirstPrintable && text[i] <= kLastPrintable) ++i;
+  return i;
+}
 
 }  // namespace
 
-std::string PrinterLineText(std::string_view cp437) {
-  std::string out;
-  out.reserve(cp437.size() + 2);
-  int column = 0;
-  for (std::size_t i = 0; i < cp437.size(); ++i) {
-    char c = cp437[i];
-    if (c == kPageEjectNone) continue;
-    if (c == kFormFeed) {
-      out += kPrinterFormFeed;
+void PrinterPaper::Append(std::string& out, std::string_view cp437) {
+  std::size_t i = 0;
+  while (i < cp437.size()) {
+    // Plain characters up to the margin go in at once.
+    const std::size_t room = static_cast<std::size_t>(kPrinterColumns - column_);
+    const std::size_t run = PlainRun(cp437.substr(i), room);
+    if (run > 0) {
+      out.append(cp437.data() + i, run);
+      column_ += static_cast<int>(run);
+      i += run;
       continue;
     }
-    if (c == kCarriageReturn) {
-      if (i + 1 < cp437.size()) out += '\n';
-      column = 0;
-      continue;
+    const char c = cp437[i++];
+    switch (c) {
+      case kNoPageEject:
+        continue;
+      case kFormFeed:
+        out += kPrinterFormFeed;
+        column_ = 0;
+        continue;
+      case kCarriageReturn:
+        LineBreak(out);
+        continue;
+      default:
+        break;
     }
-    if (column == kPrinterColumns) {
-      out += '\n';
-      column = 0;
+    // A full line wraps when the next character comes, so text that ends
+    // exactly at the margin is followed by no empty line.
+    if (column_ == kPrinterColumns) LineBreak(out);
+    if (c >= kFirstPrintable && c <= kLastPrintable) {
+      out += c;
+    } else {
+      AppendUtf8(out, Cp437ToUnicode(static_cast<std::uint8_t>(c)));
     }
-    AppendUtf8(out, Cp437ToUnicode(static_cast<std::uint8_t>(c)));
-    ++column;
+    ++column_;
   }
+}
+
+void PrinterPaper::LineBreak(std::string& out) {
   out += '\n';
-  return out;
+  column_ = 0;
 }
 
 }  // namespace tw

@@ -8,6 +8,7 @@
 #include "kit/Editing.h"
 #include "kit/ErrorHandler.h"
 #include "kit/Frame.h"
+#include "kit/SaveStep.h"
 #include "kit/SlotValues.h"
 #include "text/TextValues.h"
 
@@ -66,7 +67,7 @@ Destination DeleteAccountEntries(Session& s) {
   const int account = AskAccount(s);
   if (account == kNoAccount) return Destination::kInvestMenu;
   if (ConfirmAccount(s, account))
-    Attempt(s, place::kMarkEntries, [&] { MarkEntries(s.files, account); });
+    AttemptSave(s, place::kMarkEntries, [&] { MarkEntries(s.files, account); });
   return Destination::kInvestMenu;
 }
 

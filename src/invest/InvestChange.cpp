@@ -8,6 +8,7 @@
 #include "kit/Editing.h"
 #include "kit/ErrorHandler.h"
 #include "kit/Frame.h"
+#include "kit/SaveStep.h"
 #include "text/TextValues.h"
 
 namespace tw {
@@ -58,7 +59,7 @@ Destination InvestChange(Session& s) {
     if (found == FindOutcome::kEscaped) return Destination::kInvestMenu;
     if (found == FindOutcome::kNotFound) continue;
     if (!EditFoundEntry(s)) continue;
-    Attempt(s, place::kChangeWrite, [&] { s.files.WriteEntry(s.find.found_record); });
+    AttemptSave(s, place::kChangeWrite, [&] { s.files.WriteEntry(s.find.found_record); });
   }
 }
 

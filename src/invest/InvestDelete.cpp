@@ -5,6 +5,7 @@
 #include "kit/ErrorHandler.h"
 #include "kit/FoundEntry.h"
 #include "kit/Frame.h"
+#include "kit/SaveStep.h"
 
 namespace tw {
 
@@ -24,7 +25,7 @@ Destination InvestDelete(Session& s) {
     // Over the plain title the entry's display put there.
     PrintDeleteTitle(s);
     if (!ConfirmDelete(s)) continue;
-    Attempt(s, place::kDeleteWrite, [&] { s.files.MarkEntryDeleted(s.find.found_record); });
+    AttemptSave(s, place::kDeleteWrite, [&] { s.files.MarkEntryDeleted(s.find.found_record); });
   }
 }
 

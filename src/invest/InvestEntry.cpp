@@ -10,13 +10,13 @@
 #include "kit/Editing.h"
 #include "kit/ErrorHandler.h"
 #include "kit/Frame.h"
+#include "kit/SaveStep.h"
 #include "text/TextValues.h"
 
 namespace tw {
 
 namespace place {
 inline constexpr Place kAppend{5204};
-inline constexpr Place kHeader{5205};
 }  // namespace place
 
 namespace {
@@ -83,11 +83,13 @@ std::optional<char> EditEntry(Session& s, char type) {
   }
 }
 
-// The entry first, the header second, each its own step: a retried header
-// never appends the entry again.
+// The entry and the header as one save: a retry after a failure starts
+// from the state before it, so the entry is never appended twice.
 void SaveEntry(Session& s) {
-  if (Attempt(s, place::kAppend, [&] { s.files.AppendEntry(); }) == StepResult::kDone)
-    Attempt(s, place::kHeader, [&] { s.files.WriteInvestHeader(); });
+  AttemptSave(s, place::kAppend, [&] {
+    s.files.AppendEntry();
+    s.files.WriteInvestHeader();
+  });
 }
 
 }  // namespace

@@ -11,8 +11,11 @@ void RunDestinations(Session& s, Destination start, Place unwrapped,
     try {
       to = run(s, to);
     } catch (const Transfer& transfer) {
+      // A report left this way is not finished: its print job is dropped.
+      s.printer.AbandonReport();
       to = transfer.to;
     } catch (const DeviceError& e) {
+      s.printer.AbandonReport();
       to = Destination::kMainMenu;
       try {
         HandleError(s, e.code(), unwrapped);

@@ -5,9 +5,11 @@
 //
 // The dispatch rule: a menu choice is a Destination only when a transfer
 // from deep inside must be able to reach it (the main menu from the error
-// handler, the top of start-up after "Program not found", a report's
-// period form back to its menu). Every other choice calls its program
-// directly and goes where the program's result says.
+// handler or from Esc on a report's period form, the top of start-up after
+// "Program not found"), or when its program lives in another room (the
+// checking menu's balancing and reports menu, which every checking report
+// returns to). Every other choice calls its program directly and goes where
+// the program's result says.
 
 namespace tw {
 
@@ -16,6 +18,7 @@ enum class Destination {
   kMainMenu,
   kCheckingMenu,
   kReportsMenu,
+  kBalancing,  // checkbook balancing, reached from the checking menu
   kInvestMenu,
   kUtilitiesMenu,
   kExit,  // the exit screen, which asks first

@@ -35,6 +35,8 @@ void DrawFrame(Session& s) {
                                 squares + "         \\        \\";
   WriteAt(s, 2, 3, FormatTemplate(title_row, {s.menu.frame_label, s.clock.Today()}));
 
+  s.report.page_index = 0;
+  s.report.page_table[0] = PageMark{};
   s.name_list.active = false;
   screen.SetColors(s.colors.normal_fg, s.colors.normal_bg);
   screen.SetBorder(s.colors.border);

@@ -1,6 +1,7 @@
 #include "checking/CheckingMenu.h"
 #include "invest/InvestMenu.h"
 #include "kit/Dispatch.h"
+#include "reports/CheckingReports.h"
 #include "shell/Menus.h"
 #include "shell/StartUp.h"
 #include "utilities/Utilities.h"
@@ -24,10 +25,12 @@ Destination Run(Session& s, Destination to) {
       return ConfirmExit(s);
     case Destination::kCheckingMenu:
       return CheckingMenu(s);
+    case Destination::kReportsMenu:
+      return ReportsMenu(s);
+    case Destination::kBalancing:
+      return CheckbookBalancing(s);
     case Destination::kInvestMenu:
       return InvestMenu(s);
-    case Destination::kReportsMenu:
-      return Destination::kMainMenu;
     case Destination::kUtilitiesMenu:
       return UtilitiesMenu(s);
     case Destination::kEnd:

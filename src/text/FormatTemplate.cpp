@@ -1,9 +1,12 @@
 #include "text/FormatTemplate.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "text/ErrorCode.h"
 
@@ -11,24 +14,31 @@ namespace tw {
 
 namespace {
 
-// Significant decimal digits a double is taken to hold; rounding works on
-// the value as written with this many, so 2.675 rounds up like the decimal
-// amount it stands for.
+// Rounding works on the value as written in decimal: the shortest digits
+// that read back as the same double, at most this many, so 0.565 and 2.675
+// round up like the decimal amounts they stand for.
 constexpr int kSignificantDigits = 16;
 // How far a number may overflow its field and still be printed in full.
 constexpr int kMaxOverflow = 4;
 
-struct NumericField {
+// The quick rounding works on the scaled double itself; it is taken only
+// where it cannot disagree with the decimal digits: below this size, and
+// farther from a half than the error of the double and of its digits.
+constexpr double kQuickLimit = 1e15;
+constexpr double kTieMargin = 1e-12;
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+constexpr int kQuickDecimals = 9;
+
+struct NumericShape {
   int width = 0;
   int decimals = 0;
   bool has_point = false;
   bool dollar = false;
-  int integer_positions() const { return width - decimals - (has_point ? 1 : 0); }
 };
 
 // The field that starts at `pos`, or none (width 0) when a literal does.
-NumericField ScanNumericField(std::string_view t, std::size_t pos) {
-  NumericField field;
+NumericShape ScanNumericField(std::string_view t, std::size_t pos) {
+  NumericShape field;
   std::size_t i = pos;
   if (t.substr(i, 2) == "$$") {
     field.dollar = true;
@@ -58,22 +68,45 @@ int ScanTextField(std::string_view t, std::size_t pos) {
   return static_cast<int>(i - pos + 1);
 }
 
-double NumberOf(const TemplateValue& value) {
+double NumberOf(const TemplateArg& value) {
   if (const int* i = std::get_if<int>(&value)) return *i;
   if (const double* d = std::get_if<double>(&value)) return *d;
   RaiseError(err::kTypeMismatch);
 }
 
-const std::string& TextOf(const TemplateValue& value) {
-  if (const std::string* s = std::get_if<std::string>(&value)) return *s;
+std::string_view TextOf(const TemplateArg& value) {
+  if (const std::string_view* s = std::get_if<std::string_view>(&value)) return *s;
   RaiseError(err::kTypeMismatch);
+}
+
+// |value| x 10^decimals rounded half away from zero, straight from the
+// double, when that is certain to agree with the decimal digits; false
+// when the digits must decide.
+bool QuickScaled(double value, int decimals, std::uint64_t& scaled_units) {
+  if (decimals > kQuickDecimals) return false;
+  double scaled = std::fabs(value) * kPowersOfTen[decimals];
+  if (!(scaled < kQuickLimit)) return false;  // also NaN
+  double whole = std::floor(scaled);
+  double fraction = scaled - whole;
+  if (std::fabs(fraction - 0.5) <= kTieMargin * (scaled + 1)) return false;
+  scaled_units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  return true;
 }
 
 // |value| rounded to `decimals` places, halves away from zero, as the digits
 // of |value| x 10^decimals without leading zeros ("" for zero).
 std::string RoundedDigits(double value, int decimals) {
+  std::uint64_t units = 0;
+  if (QuickScaled(value, decimals, units)) return units == 0 ? "" : std::to_string(units);
+
+  std::string digits;
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", kSignificantDigits - 1, std::fabs(value));
+  auto shortest =
+      std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific);
+  *shortest.ptr = '\0';
+  // d.ddde+x holds its digits and a point before the exponent.
+  if (std::strchr(buf, 'e') - buf > kSignificantDigits + 1)
+    std::snprintf(buf, sizeof buf, "%.*e", kSignificantDigits - 1, std::fabs(value));
   std::string mantissa;
   for (const char* p = buf; *p && *p != 'e'; ++p)
     if (*p != '.') mantissa += *p;
@@ -82,7 +115,6 @@ std::string RoundedDigits(double value, int decimals) {
   // Digits that stand before the rounding place.
   int kept = exponent + 1 + decimals;
   if (kept < 0) return "";
-  std::string digits;
   if (kept >= static_cast<int>(mantissa.size())) {
     digits = mantissa + std::string(kept - mantissa.size(), '0');
   } else {
@@ -101,81 +133,209 @@ std::string RoundedDigits(double value, int decimals) {
   return first == std::string::npos ? "" : digits.substr(first);
 }
 
-std::string Scientific(double value) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.6E", value);
-  return buf;
+// "%" and the value in scientific notation.
+char* PutScientific(char* p, double value) {
+  *p++ = '%';
+  char buf[32];
+  int n = std::snprintf(buf, sizeof buf, "%.6E", value);
+  return std::copy_n(buf, n, p);
 }
 
-std::string FormatNumber(const NumericField& field, double value) {
-  std::string digits = RoundedDigits(value, field.decimals);
-  bool negative = value < 0 && !digits.empty();
-  // At least one integer digit, so both parts can be cut off the string.
-  if (static_cast<int>(digits.size()) <= field.decimals)
-    digits.insert(0, field.decimals + 1 - digits.size(), '0');
-  std::size_t point = digits.size() - field.decimals;
-  std::string integer = digits.substr(0, point);
-  if (integer == "0") integer.clear();
-  std::string fraction = field.has_point ? "." + digits.substr(point) : "";
-
-  std::string front = std::string(negative ? "-" : "") + (field.dollar ? "$" : "") + integer;
-  int room = field.integer_positions();
-  int length = static_cast<int>(front.size());
-  if (length < room) {
-    if (integer.empty()) front += '0';
-    std::string body = front + fraction;
-    return std::string(field.width - body.size(), ' ') + body;
-  }
-  if (length == room) return front + fraction;
-  if (length - room <= kMaxOverflow) return "%" + front + fraction;
-  return "%" + Scientific(value);
+char* Put(char* p, std::string_view text) {
+  return std::copy(text.begin(), text.end(), p);
 }
 
-std::string FormatText(int width, const std::string& text) {
-  std::string out = text.substr(0, width);
-  out.resize(width, ' ');
-  return out;
+char* PutText(char* p, int width, std::string_view text) {
+  std::string_view shown = text.substr(0, static_cast<std::size_t>(width));
+  p = Put(p, shown);
+  return std::fill_n(p, width - static_cast<int>(shown.size()), ' ');
+}
+
+// The most a numeric field can print: its width and an overflow of four
+// positions with the "%", or the "%" and the scientific form.
+constexpr int kScientificRoom = 16;
+int MostPrinted(int width) {
+  return std::max(width + kMaxOverflow + 1, kScientificRoom);
 }
 
 }  // namespace
 
-std::string FormatTemplate(std::string_view tmpl, const std::vector<TemplateValue>& values) {
-  std::string out;
+ParsedTemplate::ParsedTemplate(std::string_view tmpl) {
+  auto literal = [&]() -> std::string& {
+    if (elements_.empty() || elements_.back().kind != Kind::kLiteral) elements_.push_back({});
+    return elements_.back().literal;
+  };
+  for (std::size_t pos = 0; pos < tmpl.size();) {
+    char c = tmpl[pos];
+    if (c == '_' && pos + 1 < tmpl.size()) {
+      literal() += tmpl[pos + 1];
+      pos += 2;
+      continue;
+    }
+    Element field;
+    NumericShape numeric = ScanNumericField(tmpl, pos);
+    if (numeric.width) {
+      field = {.kind = Kind::kNumber,
+               .literal = {},
+               .width = numeric.width,
+               .decimals = numeric.decimals,
+               .has_point = numeric.has_point,
+               .dollar = numeric.dollar};
+    } else if (int text_width = ScanTextField(tmpl, pos)) {
+      field = {.kind = Kind::kText, .literal = {}, .width = text_width};
+    } else if (c == '!') {
+      field = {.kind = Kind::kFirstCharacter, .literal = {}, .width = 1};
+    } else {
+      literal() += c;
+      ++pos;
+      continue;
+    }
+    elements_.push_back(field);
+    has_fields_ = true;
+    pos += static_cast<std::size_t>(field.width);
+  }
+  for (const Element& element : elements_) {
+    pass_room_ += element.kind == Kind::kLiteral  ? element.literal.size()
+                  : element.kind == Kind::kNumber ? MostPrinted(element.width)
+                                                  : element.width;
+  }
+}
+
+char* ParsedTemplate::PutNumber(char* p, const Element& field, double value) {
+  // Totals of a damaged file can overflow; they are shown, marked, as the
+  // widest of numbers.
+  if (!std::isfinite(value)) return PutScientific(p, value);
+  std::uint64_t units = 0;
+  if (QuickScaled(value, field.decimals, units))
+    return PutUnits(p, field, value < 0 && units != 0, units, value);
+  const std::string digits = RoundedDigits(value, field.decimals);
+  return PutDigits(p, field, value < 0 && !digits.empty(), digits, value);
+}
+
+char* ParsedTemplate::PutInteger(char* p, const Element& field, int value) {
+  // A whole number needs no rounding: its digits and the decimal zeros.
+  if (field.decimals > kQuickDecimals) return PutNumber(p, field, value);
+  const auto magnitude =
+      static_cast<std::uint64_t>(value < 0 ? -static_cast<std::int64_t>(value) : value);
+  const auto units = magnitude * static_cast<std::uint64_t>(kPowersOfTen[field.decimals]);
+  return PutUnits(p, field, value < 0, units, value);
+}
+
+char* ParsedTemplate::PutUnits(char* p, const Element& field, bool negative, std::uint64_t units,
+                               double value) {
+  char digits[24];
+  const char* end = units == 0 ? digits : std::to_chars(digits, digits + sizeof digits, units).ptr;
+  return PutDigits(p, field, negative, std::string_view(digits, end - digits), value);
+}
+
+// The field laid out from `digits`, the rounded magnitude in units of the
+// field's last decimal, without leading zeros ("" for zero).
+char* ParsedTemplate::PutDigits(char* p, const Element& field, bool negative,
+                                std::string_view digits, double value) {
+  const int count = static_cast<int>(digits.size());
+  const int decimals = field.decimals;
+  const int integer_digits = count > decimals ? count - decimals : 0;
+  const int room = field.width - decimals - (field.has_point ? 1 : 0);
+  const int front = (negative ? 1 : 0) + (field.dollar ? 1 : 0) + integer_digits;
+  if (front - room > kMaxOverflow) return PutScientific(p, value);
+  // Zero prints as "0" and 0.5 as "0.50" when there is room for the 0.
+  const bool padded = front < room;
+  const int body =
+      front + (padded && integer_digits == 0 ? 1 : 0) + (field.has_point ? 1 + decimals : 0);
+  if (padded) p = std::fill_n(p, field.width - body, ' ');
+  if (front > room) *p++ = '%';
+  if (negative) *p++ = '-';
+  if (field.dollar) *p++ = '$';
+  p = Put(p, digits.substr(0, static_cast<std::size_t>(integer_digits)));
+  if (padded && integer_digits == 0) *p++ = '0';
+  if (field.has_point) {
+    *p++ = '.';
+    // The last `decimals` digits, zeros first when there are fewer.
+    const int shown = std::min(count, decimals);
+    p = std::fill_n(p, decimals - shown, '0');
+    p = Put(p, digits.substr(static_cast<std::size_t>(count - shown)));
+  }
+  return p;
+}
+
+void ParsedTemplate::AppendTo(std::string& out, std::span<const TemplateArg> values) const {
   std::size_t next = 0;
   for (;;) {
-    bool any_field = false;
-    for (std::size_t pos = 0; pos < tmpl.size();) {
-      char c = tmpl[pos];
-      if (c == '_' && pos + 1 < tmpl.size()) {
-        out += tmpl[pos + 1];
-        pos += 2;
+    // One pass over the template written in place, then cut to its length.
+    const std::size_t start = out.size();
+    out.resize(start + pass_room_);
+    char* const begin = out.data() + start;
+    char* p = begin;
+    bool stopped = false;
+    for (const Element& element : elements_) {
+      if (element.kind == Kind::kLiteral) {
+        p = Put(p, element.literal);
         continue;
       }
-      NumericField numeric = ScanNumericField(tmpl, pos);
-      int text_width = ScanTextField(tmpl, pos);
-      int width = numeric.width ? numeric.width : text_width ? text_width : c == '!' ? 1 : 0;
-      if (width == 0) {
-        out += c;
-        ++pos;
-        continue;
+      if (next == values.size()) {
+        stopped = true;
+        break;
       }
-      any_field = true;
-      if (next == values.size()) return out;
-      const TemplateValue& value = values[next++];
-      if (numeric.width) {
-        out += FormatNumber(numeric, NumberOf(value));
-      } else if (text_width) {
-        out += FormatText(text_width, TextOf(value));
-      } else {
-        const std::string& text = TextOf(value);
-        out += text.empty() ? ' ' : text.front();
+      const TemplateArg& value = values[next++];
+      switch (element.kind) {
+        case Kind::kNumber:
+          if (const int* whole = std::get_if<int>(&value)) {
+            p = PutInteger(p, element, *whole);
+          } else {
+            p = PutNumber(p, element, NumberOf(value));
+          }
+          break;
+        case Kind::kText:
+          p = PutText(p, element.width, TextOf(value));
+          break;
+        case Kind::kFirstCharacter: {
+          std::string_view text = TextOf(value);
+          *p++ = text.empty() ? ' ' : text.front();
+          break;
+        }
+        case Kind::kLiteral:
+          break;
       }
-      pos += width;
     }
+    out.resize(start + static_cast<std::size_t>(p - begin));
     // Values left over start the template again; a template without fields
     // takes none, so it is printed once.
-    if (!any_field || next == values.size()) return out;
+    if (stopped || !has_fields_ || next == values.size()) return;
   }
+}
+
+std::string ParsedTemplate::Format(std::span<const TemplateArg> values) const {
+  std::string out;
+  AppendTo(out, values);
+  return out;
+}
+
+std::string FormatTemplate(std::string_view tmpl, const std::vector<TemplateValue>& values) {
+  std::vector<TemplateArg> args;
+  args.reserve(values.size());
+  for (const TemplateValue& value : values) {
+    if (const std::string* text = std::get_if<std::string>(&value)) {
+      args.emplace_back(std::string_view(*text));
+    } else if (const int* i = std::get_if<int>(&value)) {
+      args.emplace_back(*i);
+    } else {
+      args.emplace_back(std::get<double>(value));
+    }
+  }
+  return ParsedTemplate(tmpl).Format(args);
+}
+
+std::int64_t AmountInCents(double value) {
+  if (std::isnan(value)) return 0;
+  if (std::isinf(value))
+    return value < 0 ? std::numeric_limits<std::int64_t>::min()
+                     : std::numeric_limits<std::int64_t>::max();
+  std::string digits = RoundedDigits(value, 2);
+  if (digits.empty()) return 0;
+  std::int64_t cents = 0;
+  auto result = std::from_chars(digits.data(), digits.data() + digits.size(), cents);
+  if (result.ec != std::errc()) cents = std::numeric_limits<std::int64_t>::max();
+  return value < 0 ? -cents : cents;
 }
 
 }  // namespace tw

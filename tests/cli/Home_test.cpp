@@ -2,22 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/HomeSettings.h"
 #include "support/TempDir.h"
 
 namespace tw {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Homes;
 using testing::TempDir;
-
-Settings Homes(std::optional<std::string> tallywix_home, std::optional<std::string> xdg,
-               std::optional<std::string> user_home) {
-  Settings settings;
-  settings.tallywix_home = std::move(tallywix_home);
-  settings.xdg_data_home = std::move(xdg);
-  settings.user_home = std::move(user_home);
-  return settings;
-}
 
 TEST(Home, TheFirstSetPlaceWinsAndIsCreated) {
   TempDir start;

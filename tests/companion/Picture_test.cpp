@@ -9,6 +9,7 @@
 
 #include "companion/CompanionScenario.h"
 #include "console/Glyphs.h"
+#include "text/Cp437.h"
 
 namespace tw::test {
 namespace {
@@ -130,9 +131,9 @@ TEST(Printout, EveryPageAsTextWithAFormFeedAfterIt) {
   }
   EXPECT_EQ(lines.front(),
             " SPENDING BY GROUP, ACCOUNT 1                               01/01/01 - 12/31/99");
-  // 130 on a scale of 0 to 200.
-  const std::string bar = std::string(1, glyph::kSingleVertical) +
-                          std::string(26, glyph::kFullBlock) + std::string(15, ' ') +
+  // 130 on a scale of 0 to 200; the printer takes the text as UTF-8.
+  const std::string bar = Cp437ToUtf8(std::string(1, glyph::kSingleVertical) +
+                                      std::string(26, glyph::kFullBlock) + std::string(15, ' ')) +
                           "     $130.00";
   EXPECT_NE(std::find(lines.begin(), lines.end(), " 13 Group 13" + std::string(13, ' ') + bar),
             lines.end());

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "console/FilePrinter.h"
 #include "console/PrinterText.h"
@@ -101,37 +102,105 @@ TEST_F(PrinterTest, FilePathsResolveAgainstTheBaseDirectoryAndAppend) {
   EXPECT_EQ(ReadFile(dir_ / "abs.txt"), "X\n");
 }
 
-TEST(PrinterText, TranslatesControlCodesAndGlyphs) {
+// Each case: pieces of text sent one after the other, then a line break.
+TEST(PrinterPaper, TranslatesControlCodesAndGlyphsAndWrapsAtTheMargin) {
   struct Case {
-    std::string line;
+    std::vector<std::string> pieces;
     std::string expected;
   };
+  const std::string rule(80, '-');
+  const std::string half(40, '=');
   const Case cases[] = {
-      {"", "\n"},
-      {std::string("\0HEAD", 5), "HEAD\n"},            // the first page eject prints nothing
-      {"\x0cHEAD", "\fHEAD\n"},                        // later ones are form feeds
-      {"HEAD\r", "HEAD\n"},                            // a closing CR adds no empty line
-      {"ENTRIES\r TOTAL\x0c", "ENTRIES\n TOTAL\f\n"},  // an inner CR ends the line
-      {"\xcd\xcd \x01", "\xE2\x95\x90\xE2\x95\x90 \xE2\x98\xBA\n"},
-      {std::string(80, '-'), std::string(80, '-') + "\n"},
-      {std::string(80, '-') + "NEXT", std::string(80, '-') + "\nNEXT\n"},
+      {{""}, "\n"},
+      {{std::string("\0HEAD", 5)}, "HEAD\n"},  // the first page eject prints nothing
+      {{"\x0cHEAD"}, "\fHEAD\n"},              // later ones are form feeds
+      {{"HEAD\r"}, "HEAD\n\n"},                // a CR ends the line, the break leaves one empty
+      {{"ENTRIES\r TOTAL\x0c"}, "ENTRIES\n TOTAL\f\n"},
+      {{"\xcd\xcd \x01"}, "\xE2\x95\x90\xE2\x95\x90 \xE2\x98\xBA\n"},
+      {{rule}, rule + "\n"},  // a full line and its break: one line
+      {{rule, "NEXT"}, rule + "\nNEXT\n"},
+      {{half, half, half}, half + half + "\n" + half + "\n"},
+      {{half, half, "\rTOTAL"}, half + half + "\nTOTAL\n"},  // no empty line after a full one
+      {{half, "\rTOTAL"}, half + "\nTOTAL\n"},
+      // Characters outside plain ASCII anywhere in a long run.
+      {{"ABCDEFGHIJ\xcdKLMNOPQRSTUV\x7fWXYZ\x1f!"},
+       "ABCDEFGHIJ\xE2\x95\x90KLMNOPQRSTUV\xE2\x8C\x82WXYZ\xE2\x96\xBC!\n"},
   };
-  for (const Case& c : cases) EXPECT_EQ(PrinterLineText(c.line), c.expected) << c.line;
+  for (const Case& c : cases) {
+    PrinterPaper paper;
+    std::string out;
+    for (const std::string& piece : c.pieces) paper.Append(out, piece);
+    paper.LineBreak(out);
+    EXPECT_EQ(out, c.expected) << c.pieces.front();
+  }
+}
+
+TEST_F(PrinterTest, APageIsSentWhenTheNextOneBeginsOrTheReportWaits) {
+  fs::path file = dir_ / "p.txt";
+  auto printer = MakePrinter("file:" + file.string(), dir_.string());
+  printer->PrintLine("PAGE 1");
+  printer->FormFeed();
+  EXPECT_FALSE(fs::exists(file));
+  printer->PrintLine("PAGE 2");
+  EXPECT_EQ(ReadFile(file), "PAGE 1\n\f");
+  printer->Flush();
+  EXPECT_EQ(ReadFile(file), "PAGE 1\n\fPAGE 2\n");
+  printer->PrintLine("END");
+  printer->EndReport();
+  EXPECT_EQ(ReadFile(file), "PAGE 1\n\fPAGE 2\nEND\n");
+}
+
+TEST_F(PrinterTest, AnAbandonedReportKeepsWhatWasSentAndDropsTheRest) {
+  fs::path file = dir_ / "p.txt";
+  auto printer = MakePrinter("file:" + file.string(), dir_.string());
+  printer->PrintLine("SENT");
+  printer->Flush();
+  printer->PrintLine("HELD");
+  printer->AbandonReport();
+  printer->PrintLine("NEXT");
+  printer->EndReport();
+  EXPECT_EQ(ReadFile(file), "SENT\nNEXT\n");
 }
 
 TEST_F(PrinterTest, UnopenableDestinationIsADeviceFault) {
+  // The file is opened when the first page is sent.
   auto missing_dir = MakePrinter("file:no/such/dir/p.txt", dir_.string());
-  EXPECT_EQ(ErrorCodeOf([&] { missing_dir->PrintLine("X"); }), err::kDeviceFault);
+  missing_dir->PrintLine("X");
+  EXPECT_EQ(ErrorCodeOf([&] { missing_dir->Flush(); }), err::kDeviceFault);
   auto a_directory = MakePrinter("file:.", dir_.string());
-  EXPECT_EQ(ErrorCodeOf([&] { a_directory->PrintLine("X"); }), err::kDeviceFault);
+  a_directory->PrintLine("X");
+  EXPECT_EQ(ErrorCodeOf([&] { a_directory->EndReport(); }), err::kDeviceFault);
 }
 
-TEST_F(PrinterTest, FullDiskIsOutOfPaperAtTheFailingLine) {
+TEST_F(PrinterTest, FullDiskIsOutOfPaperWhenAPageIsSent) {
   auto printer = MakePrinter("file:/dev/full", dir_.string());
-  EXPECT_EQ(ErrorCodeOf([&] { printer->PrintLine("X"); }), err::kOutOfPaper);
+  printer->PrintLine("X");
+  printer->FormFeed();
+  EXPECT_EQ(ErrorCodeOf([&] { printer->PrintLine("Y"); }), err::kOutOfPaper);
   // The retry after the key fails the same way while the disk stays full.
-  EXPECT_EQ(ErrorCodeOf([&] { printer->PrintLine("X"); }), err::kOutOfPaper);
-  EXPECT_EQ(ErrorCodeOf([&] { printer->FormFeed(); }), err::kOutOfPaper);
+  EXPECT_EQ(ErrorCodeOf([&] { printer->PrintLine("Y"); }), err::kOutOfPaper);
+  EXPECT_EQ(ErrorCodeOf([&] { printer->Flush(); }), err::kOutOfPaper);
+  EXPECT_EQ(ErrorCodeOf([&] { printer->EndReport(); }), err::kOutOfPaper);
+}
+
+TEST_F(PrinterTest, LpDropsAnAbandonedReportWhole) {
+  InstallLp(0);
+  auto printer = MakePrinter("lp", dir_.string());
+  printer->PrintLine("PAGE 1");
+  printer->FormFeed();
+  printer->PrintLine("PAGE 2");
+  printer->Flush();
+  printer->AbandonReport();
+  printer->PrintLine("NEXT");
+  printer->EndReport();
+  EXPECT_EQ(Jobs(), "args:\nNEXT\n");
+}
+
+TEST(Printer, SaysWhereTheReportsGo) {
+  EXPECT_EQ(MakePrinter("file:/tmp/out.txt", "/x")->Where(), "/tmp/out.txt");
+  EXPECT_EQ(MakePrinter("file:out.txt", "/x")->Where(), "/x/out.txt");
+  EXPECT_EQ(MakePrinter("lp", "/x")->Where(), "lp");
+  EXPECT_EQ(MakePrinter("lp:desk", "/x")->Where(), "lp -d desk");
 }
 
 TEST_F(PrinterTest, LpGetsEachReportAsOneJob) {

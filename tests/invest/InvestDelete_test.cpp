@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "invest/InvestFixture.h"
+#include "support/FailingWriteAt.h"
 
 namespace tw::test {
 namespace {
@@ -73,6 +74,16 @@ TEST(DeleteAccountEntries, YesMarksEveryEntryOfTheAccountAndNoOther) {
     EXPECT_EQ(sc.Bytes("INVCAT.DAT"), names) << answer;
     EXPECT_EQ(sc.Text(6, 29, 24), "INVESTMENT ACCOUNTS MENU") << answer;
   }
+}
+
+TEST(DeleteAccountEntries, ADiskFullAmongTheMarksLeavesEveryEntryAsItWas) {
+  // The mark of record 3 fails after that of record 2 is written.
+  Scenario sc({}, "01-15-1985", std::make_shared<FailingWriteAt>(2 * 46, ENOSPC));
+  StartFiveEntries(sc);
+  const std::vector<std::uint8_t> before = sc.Bytes("INVEST.DAT");
+  RunInvest(sc, "6{Enter}1{Enter}Y{Enter}");
+  EXPECT_TRUE(sc.Shows("DISK FULL"));
+  EXPECT_EQ(sc.Bytes("INVEST.DAT"), before);
 }
 
 TEST(DeleteAccountEntries, TheAccountIsNamedBeforeTheQuestion) {

@@ -5,12 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "support/Notices.h"
 #include "support/Scenario.h"
 
 namespace tw::test {
-
-inline const std::string kDataError =
-    "\xB0\xB0\xB1\xB1\xB2\xB2\xDB\xDB DATA ERROR \xDB\xDB\xB2\xB2\xB1\xB1\xB0\xB0";
 
 inline const std::vector<std::string> kAccounts = {"Savings", "Broker", "DELETED"};
 

@@ -20,13 +20,34 @@ namespace tw::test {
 
 using TempDir = tw::testing::TempDir;
 
+// The printer's bytes as the file printer would write them, and the same
+// as lines: each printed line, and "\f" for each form feed.
 class RecordingPrinter : public Printer {
  public:
-  void PrintLine(std::string_view cp437) override { lines.emplace_back(cp437); }
-  void FormFeed() override { lines.emplace_back("\f"); }
-  void EndReport() override { ++reports; }
-  std::vector<std::string> lines;
-  int reports = 0;
+  std::string Where() const override { return "the test printer"; }
+  std::string text;                // everything sent, reports one after the other
+  std::vector<std::string> lines;  // the lines of `text` ended so far
+  int reports = 0;                 // reports ended
+  int abandoned = 0;
+
+ protected:
+  void Send(std::string_view bytes) override {
+    text += bytes;
+    for (char c : bytes) {
+      if (c == '\n' || c == '\f') {
+        if (c == '\n' || !partial_.empty()) lines.push_back(partial_);
+        if (c == '\f') lines.emplace_back("\f");
+        partial_.clear();
+      } else {
+        partial_ += c;
+      }
+    }
+  }
+  void Finish() override { ++reports; }
+  void Discard() override { ++abandoned; }
+
+ private:
+  std::string partial_;
 };
 
 // Thrown in place of replacing the process when the companion is found.

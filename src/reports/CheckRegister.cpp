@@ -1,0 +1,93 @@
+// The check register: the active account's entries of a period with the
+// balance after each, then the summary by type for the period and the whole
+// file, which also puts the account's stored balance right. As the list of
+// deposits it shows only the deposit lines; balance and totals still cover
+// every entry.
+
+#include <string>
+#include <string_view>
+
+#include "reports/CheckingReports.h"
+#include "reports/Report.h"
+
+namespace tw {
+
+namespace {
+
+// The types the summary totals, in the order of its first five rows.
+constexpr std::string_view kTotalledTypes = "DIWCP";
+constexpr int kWholeFile = 10;  // the whole file's totals follow the period's
+
+// The summary row of a type: 1-5, 0 for a transfer (never shown), -1 for a
+// letter no program writes, which counts nowhere.
+int TotalIndex(char type) {
+  if (type == 'T') return 0;
+  std::size_t k = kTotalledTypes.find(type);
+  if (type == '\0' || k == std::string_view::npos) return -1;
+  return static_cast<int>(k) + 1;
+}
+
+std::string TypeWord(const EntryRecord& e) {
+  switch (e.type) {
+    case 'C':
+      return NumberText(e.check_number);
+    case 'W':
+      return "WTHDRWL";
+    case 'I':
+      return "INTERST";
+    case 'D':
+      return "DEPOSIT";
+    case 'P':
+      return " CASH  ";
+    case 'T':
+      return "TRANSFR";
+    default:
+      return std::string(1, e.type);
+  }
+}
+
+void ApplyToRunningBalance(ReportState& r, const EntryRecord& e) {
+  switch (e.type) {
+    case 'C':
+    case 'W':
+      r.running_balance -= e.amount;
+      break;
+    case 'D':
+    case 'I':
+    case 'T':
+      r.running_balance += e.amount;
+      break;
+    default:
+      break;
+  }
+}
+
+void AddToTotal(ReportState& r, int index, double amount) {
+  if (index >= 0 && FirstPass(r)) r.totals[index] += amount;
+}
+
+Listing RegisterRule(Session& s) {
+  ReportState& r = s.report;
+  const EntryRecord& e = s.files.current_entry;
+  if (e.type == 'Z') return Listing::kSkipped;
+  ApplyToRunningBalance(r, e);
+  const int k = TotalIndex(e.type);
+  AddToTotal(r, k < 0 ? k : kWholeFile + k, e.amount);
+  if (!InPeriod(r, e) || (r.deposits_only && e.type != 'D')) return Listing::kSkipped;
+  r.type_column = TypeWord(e);
+  AddToTotal(r, k, e.amount);
+  const std::int64_t minimum_cents = std::int64_t{s.files.header.minimum_balance} * 100;
+  return BelowInCents(r.running_balance, minimum_cents) ? Listing::kListedHighlighted
+                                                        : Listing::kListed;
+}
+
+}  // namespace
+
+Destination CheckRegister(Session& s, bool deposits_only) {
+  s.report.deposits_only = deposits_only;
+  return RunReport(s, {.kind = ReportKind::kRegister,
+                       .title = "TRANSACTION REPORT FOR " + s.account_name,
+                       .rule = RegisterRule});
+}
+
+}  // namespace tw

@@ -1,0 +1,133 @@
+// The texts of each report kind and the pieces the report rules share.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "reports/Report.h"
+#include "reports/ReportPages.h"
+#include "text/DateKey.h"
+#include "text/FormatTemplate.h"
+
+namespace tw {
+namespace report {
+
+namespace {
+
+constexpr KindTexts kRegisterTexts{
+    .line_template =
+        "####  ##_/##_/## \\     \\ ! ! ##  \\                       \\ $$#####.## $$######.##",
+    .heading1 = " REC  TRANSA'N  CHECK  T V PUR         REMARKS             TRANSAC'N   BALANCE",
+    .heading2 = " NO.    DATE     NO.   X ? GRP                              AMOUNT",
+    .summary_labels = {"Deposits", "Interest", "Withdrawals", "Checks", "Cash Purchases",
+                       "Credits-Debits"},
+};
+
+constexpr KindTexts kTaxListTexts{
+    .line_template =
+        "####      ##_/##_/##   \\   \\      ##        \\                       "
+        "\\ $$######.##",
+    .heading1 = " RECORD  TRANSACTION  CHECK  PURCHASE          REMARKS              TRANSACTION",
+    .heading2 = " NUMBER     DATE       NO.    GROUP                                  AMOUNT",
+    .summary_labels = {},
+};
+
+constexpr KindTexts kGroupDetailTexts{
+    .line_template =
+        "####  ##_/##_/##  \\   \\  !  \\                       \\ $$#####.##  $$#######.##",
+    .heading1 = " REC  TRANSA'N  CHECK  T         REMARKS             TRANSAC'N       TOTAL $",
+    .heading2 = " NO.    DATE     NO.   X                               AMOUNT",
+    .summary_labels = {},
+};
+
+constexpr KindTexts kInvestAccountTexts{
+    .line_template =
+        "####  ##_/##_/##   \\           \\  \\                       \\ #######.## #######.##",
+    .heading1 = " REC  TRANSA'N  TRANSACTION              REMARKS           TRANSAC'N    BALANCE",
+    .heading2 = " NO.    DATE        TYPE                                     AMOUNT      AMOUNT",
+    .summary_labels = {"Sales", "Income", "Purchases", "Fees", "Interest/Div", "Profit"},
+};
+
+constexpr KindTexts kUnpaidBillsTexts{
+    .line_template = "####  ##_/##_/##    !        ##      \\                       \\ $$#####.## ",
+    .heading1 = " REC    DUE   RECURRING  ACCOUNT     REMARKS                     AMOUNT",
+    .heading2 = " NO.    DATE      ?      NUMBER",
+    .summary_labels = {},
+};
+
+// Seven characters a word, by the position of the type in "FIPRS".
+constexpr std::string_view kInvestTypes = "FIPRS";
+constexpr std::string_view kInvestWords = "FEES   INCOME PURCH  DIV/INTSALE   ";
+constexpr std::string_view kInvestTotalLetters = "SIPFD";
+constexpr std::size_t kWordLength = 7;
+
+}  // namespace
+
+const KindTexts& TextsOf(ReportKind kind) {
+  switch (kind) {
+    case ReportKind::kRegister:
+      return kRegisterTexts;
+    case ReportKind::kTaxList:
+      return kTaxListTexts;
+    case ReportKind::kGroupDetail:
+      return kGroupDetailTexts;
+    case ReportKind::kInvestAccount:
+      return kInvestAccountTexts;
+    case ReportKind::kUnpaidBills:
+      break;
+  }
+  return kUnpaidBillsTexts;
+}
+
+bool HasSummary(ReportKind kind) {
+  return kind == ReportKind::kRegister || kind == ReportKind::kInvestAccount;
+}
+
+Destination SubmenuOf(ReportKind kind) {
+  return kind == ReportKind::kInvestAccount ? Destination::kInvestMenu : Destination::kReportsMenu;
+}
+
+Destination EmptyFileExit(ReportKind kind) {
+  return kind == ReportKind::kInvestAccount ? Destination::kInvestMenu : Destination::kCheckingMenu;
+}
+
+bool SummariesOnly(const ReportState& r) {
+  return HasSummary(r.kind) && r.output == kSummariesOnly;
+}
+
+}  // namespace report
+
+void ClearTotals(ReportState& r) {
+  std::fill(r.totals.begin() + 1, r.totals.end(), 0.0);
+}
+
+bool InPeriod(const ReportState& r, const EntryRecord& entry) {
+  int key = DateKey(entry.month, entry.day, entry.year);
+  return r.period_start_key <= key && key <= r.period_end_key;
+}
+
+bool FirstPass(const ReportState& r) {
+  return r.record > r.summed_through;
+}
+
+bool BelowInCents(double balance, std::int64_t limit_cents) {
+  return AmountInCents(balance) < limit_cents;
+}
+
+std::string NumberText(int n) {
+  return n < 0 ? std::to_string(n) : " " + std::to_string(n);
+}
+
+std::string_view InvestTypeWord(char type) {
+  std::size_t i = report::kInvestTypes.find(type);
+  if (type == '\0' || i == std::string_view::npos) return {};
+  return report::kInvestWords.substr(i * report::kWordLength, report::kWordLength);
+}
+
+int InvestTotalIndex(char type) {
+  std::string_view word = InvestTypeWord(type);
+  if (word.empty()) return 0;
+  return static_cast<int>(report::kInvestTotalLetters.find(word.front())) + 1;
+}
+
+}  // namespace tw

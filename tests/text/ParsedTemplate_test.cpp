@@ -1,0 +1,79 @@
+// A template read once and filled many times, and the rounding it shares
+// with the amounts in cents.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "text/FormatTemplate.h"
+
+namespace tw {
+namespace {
+
+TEST(ParsedTemplate, FillsLikeFormatTemplateEachTime) {
+  const ParsedTemplate line("####  ##_/##_/## \\     \\ ! $$#####.##");
+  const std::array<TemplateArg, 7> first = {
+      1, 1, 5, 85, std::string_view(" 101"), std::string_view("Y"), 30.0};
+  const std::array<TemplateArg, 7> second = {
+      2, 12, 31, 99, std::string_view("DEPOSIT"), std::string_view(""), -0.005};
+  EXPECT_EQ(line.Format(first), "   1   1/ 5/85  101    Y     $30.00");
+  EXPECT_EQ(line.Format(second), "   2  12/31/99 DEPOSIT       -$0.01");
+  EXPECT_EQ(line.Format(first),
+            FormatTemplate("####  ##_/##_/## \\     \\ ! $$#####.##",
+                           {1, 1, 5, 85, std::string(" 101"), std::string("Y"), 30.0}));
+  std::string out = "x";
+  line.AppendTo(out, std::span(first.data(), 2));
+  EXPECT_EQ(out, "x   1   1/");
+}
+
+// The double nearest to "D.CC" followed by `tail`.
+double Decimal(std::int64_t cents, const char* tail) {
+  std::string text = std::to_string(cents / 100) + "." + std::to_string(cents % 100 / 10) +
+                     std::to_string(cents % 10) + tail;
+  return std::stod(text);
+}
+
+// Every amount written with half a cent more rounds up, as its decimal
+// digits say, however its double falls around the half.
+TEST(AmountInCents, HalvesRoundAwayFromZeroAtEveryCent) {
+  for (std::int64_t cents = 0; cents <= 1000000; ++cents) {
+    const double half = Decimal(cents, "5");
+    ASSERT_EQ(AmountInCents(half), cents + 1) << half;
+    ASSERT_EQ(AmountInCents(-half), -(cents + 1)) << half;
+    ASSERT_EQ(AmountInCents(Decimal(cents, "4999")), cents) << half;
+  }
+}
+
+TEST(AmountInCents, AgreesWithTheTemplatesOnTheEdges) {
+  struct Case {
+    double value;
+    std::int64_t cents;
+    const char* shown;
+  };
+  const Case cases[] = {{49.995, 5000, "    50.00"},
+                        {49.994999, 4999, "    49.99"},
+                        {2.675, 268, "     2.68"},
+                        {-0.001, 0, "     0.00"},
+                        {1e7, 1000000000, "%10000000.00"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(AmountInCents(c.value), c.cents) << c.value;
+    EXPECT_EQ(FormatTemplate("######.##", {c.value}), c.shown) << c.value;
+  }
+}
+
+TEST(ParsedTemplate, AnOverflowedTotalIsShownMarked) {
+  const ParsedTemplate field("$$#####.##");
+  const double infinite = std::numeric_limits<double>::infinity();
+  for (double value : {infinite, -infinite, std::nan("")}) {
+    const std::array<TemplateArg, 1> values = {value};
+    EXPECT_EQ(field.Format(values).front(), '%') << value;
+  }
+  EXPECT_EQ(AmountInCents(infinite), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(AmountInCents(std::nan("")), 0);
+}
+
+}  // namespace
+}  // namespace tw

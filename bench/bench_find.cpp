@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "BenchDir.h"
 #include "Session.h"
 #include "console/HeadlessConsole.h"
 #include "console/KeyNotation.h"
@@ -20,12 +21,6 @@ namespace {
 
 constexpr int kEntries = 30000;
 constexpr double kSoughtAmount = 25.0;
-
-std::filesystem::path MakeTempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tallywix-bench-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  return pattern;
-}
 
 void WriteRecord(std::ofstream& out, const tw::EntryBytes& bytes) {
   out.write(reinterpret_cast<const char*>(bytes.data()),

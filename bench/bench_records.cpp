@@ -7,17 +7,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "BenchDir.h"
 #include "records/DataFiles.h"
 
 namespace {
 
 constexpr int kEntries = 30000;
-
-std::filesystem::path MakeTempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tallywix-bench-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  return pattern;
-}
 
 // A freshly initialised check file: NextRecord 2.
 void WriteNewCheckFile(const std::filesystem::path& path) {

@@ -9,7 +9,6 @@
 #include "kit/ErrorHandler.h"
 #include "kit/Frame.h"
 #include "kit/SaveStep.h"
-#include "kit/SlotValues.h"
 #include "text/TextValues.h"
 
 namespace tw {
@@ -21,21 +20,6 @@ inline constexpr Place kMarkEntries{5243};
 }  // namespace place
 
 namespace {
-
-constexpr int kNoAccount = 0;
-
-// The account code slot, asked until it holds a valid account; kNoAccount
-// on Esc. A code of 0 shows the next page of names, an invalid one the
-// slot again.
-int AskAccount(Session& s) {
-  for (;;) {
-    EditForm(s, FormTable::kDeleteAllAccount);
-    if (s.value(1).find(kEscMarkChar) != std::string::npos) return kNoAccount;
-    const int account = SlotInteger(s, place::kAccountCode, 1);
-    if (account == 0) invest::ShowAccountNames(s);
-    if (account >= 1 && account <= invest::LastAccount(s)) return account;
-  }
-}
 
 bool ConfirmAccount(Session& s, int account) {
   std::string name;
@@ -64,8 +48,9 @@ Destination DeleteAccountEntries(Session& s) {
   WriteAt(s, 7, 20, "or Esc to return to the menu.");
   invest::ShowAccountNames(s);
 
-  const int account = AskAccount(s);
-  if (account == kNoAccount) return Destination::kInvestMenu;
+  const int account = invest::AskAccount(s, FormTable::kDeleteAllAccount, place::kAccountCode,
+                                         invest::EscTest::kMarkAnywhere);
+  if (account == invest::kNoAccount) return Destination::kInvestMenu;
   if (ConfirmAccount(s, account))
     AttemptSave(s, place::kMarkEntries, [&] { MarkEntries(s.files, account); });
   return Destination::kInvestMenu;

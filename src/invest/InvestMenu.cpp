@@ -1,6 +1,7 @@
 #include "invest/InvestMenu.h"
 
 #include "invest/InvestPrograms.h"
+#include "invest/InvestReports.h"
 #include "kit/ErrorHandler.h"
 #include "kit/Menu.h"
 
@@ -24,6 +25,8 @@ Destination InvestMenu(Session& s) {
                   {"1", InvestEntry},
                   {"2", InvestChange},
                   {"3", InvestDelete},
+                  {"4", InvestSummary},
+                  {"5", InvestAccountReport},
                   {"6", DeleteAccountEntries}},
   };
   return RunMenu(s, table);

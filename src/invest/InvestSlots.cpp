@@ -37,6 +37,18 @@ void ShowAccountNames(Session& s) {
           [&] { ShowNameList(s.console, s.files, s.name_list, NameKind::kAccounts); });
 }
 
+int AskAccount(Session& s, FormTable form, Place place, EscTest esc) {
+  for (;;) {
+    EditForm(s, form);
+    const bool escaped =
+        esc == EscTest::kMark ? Escaped(s) : s.value(1).find(kEscMarkChar) != std::string::npos;
+    if (escaped) return kNoAccount;
+    const int account = SlotInteger(s, place, 1);
+    if (account == 0) ShowAccountNames(s);
+    if (account >= 1 && account <= LastAccount(s)) return account;
+  }
+}
+
 Verdict TakeInvestSlots(Session& s, const InvestSlots& slots, char type) {
   if (!CheckDateFields(s, slots.month, slots.month + 1, slots.month + 2)) return Verdict::kReEdited;
   const double amount = NumericValue(s.value(slots.amount));

@@ -1,10 +1,12 @@
 #pragma once
 // What the investment programs share: the type letters, the valid account
-// numbers, the list of account names below a form, and the checks of the
-// slots the entry form and the change form have in common.
+// numbers, the list of account names below a form, the account slot, and
+// the checks of the slots the entry form and the change form have in
+// common.
 
 #include "Session.h"
 #include "kit/Editing.h"
+#include "kit/ErrorHandler.h"
 
 namespace tw::invest {
 
@@ -21,6 +23,17 @@ int LastAccount(const Session& s);
 
 // The next page of the investment account names, from row 14 down.
 void ShowAccountNames(Session& s);
+
+// What an account slot's Esc leaves in it: the mark alone, or (the slot of
+// delete-all) the mark anywhere in its text.
+enum class EscTest { kMark, kMarkAnywhere };
+inline constexpr int kNoAccount = 0;
+
+// The account slot of `form`, asked until it holds a valid account;
+// kNoAccount on Esc. 0 shows the next page of names; any other invalid
+// number is asked again without a word. Too large a number goes to the
+// error handler at `place`.
+int AskAccount(Session& s, FormTable form, Place place, EscTest esc);
 
 // Field numbers of the slots both forms have; the day and the year follow
 // the month.

@@ -43,7 +43,7 @@ void DataFiles::OpenAccountFiles() {
   if (reopened) {
     slot2_name_.clear();
     slot2_.reset();
-    slot2_ = OpenSlotFile(wanted_check_file, kEntryRecordLength);
+    slot2_ = OpenEntryFile(wanted_check_file);
     slot2_name_ = wanted_check_file;
   }
   // The header is read afresh on every call; NextRecord only when the file
@@ -58,7 +58,7 @@ void DataFiles::OpenUnpaidFile() {
   if (slot2_name_ == kUnpaidFile) return;
   slot2_name_.clear();
   slot2_.reset();
-  slot2_ = OpenSlotFile(kUnpaidFile, kEntryRecordLength);
+  slot2_ = OpenEntryFile(kUnpaidFile);
   slot2_name_ = kUnpaidFile;
   header.next_record = DecodeHeader(ReadHeaderBytes(), nullptr).next_record;
 }
@@ -70,7 +70,7 @@ void DataFiles::OpenInvestFiles() {
   // The names are remembered only once both files are open, so a failed
   // open never leaves a slot that claims a file it does not hold.
   slot1_ = OpenSlotFile(kInvestNamesFile, kNameRecordLength);
-  slot2_ = OpenSlotFile(kInvestFile, kEntryRecordLength);
+  slot2_ = OpenEntryFile(kInvestFile);
   slot1_name_ = kInvestNamesFile;
   slot2_name_ = kInvestFile;
   LoadNextNameRecord();
@@ -80,7 +80,13 @@ void DataFiles::OpenInvestFiles() {
 void DataFiles::ReadEntry(int record) {
   EntryBytes bytes;
   ReadSlot2(record, bytes);
-  current_entry = DecodeEntry(bytes);
+  DecodeEntry(bytes, current_entry);
+}
+
+EntryBytes DataFiles::ReadEntryBytes(int record) {
+  EntryBytes bytes;
+  ReadSlot2(record, bytes);
+  return bytes;
 }
 
 void DataFiles::WriteEntry(int record) {
@@ -189,15 +195,22 @@ RandomFile& DataFiles::Slot2() {
   return *slot2_;
 }
 
-std::shared_ptr<RandomFile> DataFiles::OpenSlotFile(const std::string& name, int record_length) {
+std::shared_ptr<RandomFile> DataFiles::OpenSlotFile(const std::string& name, int record_length,
+                                                    Reads reads) {
   const std::string path = data_drive + name;
   try {
-    return disk_.OpenRandom(path, record_length);
+    return disk_.OpenRandom(path, record_length, reads);
   } catch (const DeviceError& e) {
     // A disk that takes no writes can still be read.
     if (e.code() != err::kWriteProtected || !disk_.Exists(path)) throw;
     return disk_.OpenRandomReadOnly(path, record_length);
   }
+}
+
+// The reports and the sort read every entry of slot 2's file, so its
+// entries are served from memory.
+std::shared_ptr<RandomFile> DataFiles::OpenEntryFile(const std::string& name) {
+  return OpenSlotFile(name, kEntryRecordLength, Reads::kEntriesFromMemory);
 }
 
 EntryBytes DataFiles::ReadHeaderBytes() {
@@ -249,8 +262,7 @@ void DataFiles::ReopenSlots() {
   try {
     if (slot1_)
       slot1_ = slot1_name_.empty() ? nullptr : OpenSlotFile(slot1_name_, kNameRecordLength);
-    if (slot2_)
-      slot2_ = slot2_name_.empty() ? nullptr : OpenSlotFile(slot2_name_, kEntryRecordLength);
+    if (slot2_) slot2_ = slot2_name_.empty() ? nullptr : OpenEntryFile(slot2_name_);
   } catch (const DeviceError&) {
     CloseAll();  // the next open of each slot opens it afresh
   }

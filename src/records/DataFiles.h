@@ -53,8 +53,11 @@ class DataFiles {
   Recovery RecoverUnfinishedWork();
   bool unfinished_save() const { return unfinished_save_; }
 
-  // Slot 2.
+  // Slot 2. Its entries are read from a copy of the file in memory; the
+  // header (record 1) is read from the disk each time.
   void ReadEntry(int record);
+  // A record as it lies in the file, leaving CurrentEntry alone.
+  EntryBytes ReadEntryBytes(int record);
   void WriteEntry(int record);
   // Marks entry `record` deleted: its type byte becomes "Z" and every other
   // byte stays as stored. CurrentEntry is left as it was.
@@ -100,7 +103,9 @@ class DataFiles {
 
   RandomFile& Slot1();
   RandomFile& Slot2();
-  std::shared_ptr<RandomFile> OpenSlotFile(const std::string& name, int record_length);
+  std::shared_ptr<RandomFile> OpenSlotFile(const std::string& name, int record_length,
+                                           Reads reads = Reads::kFromDisk);
+  std::shared_ptr<RandomFile> OpenEntryFile(const std::string& name);
   // Writes one record to a slot's file, or holds it while a save runs.
   void Put(int slot, int record, const std::uint8_t* bytes);
   // Reads one record of a slot's file: a record a running save holds, else

@@ -11,6 +11,7 @@
 #include "records/FileNames.h"
 #include "records/SystemCalls.h"
 #include "records/TextFile.h"
+#include "records/WorkFile.h"
 #include "text/ErrorCode.h"
 
 namespace tw {
@@ -115,12 +116,14 @@ std::filesystem::path Disk::Resolve(std::string_view name) {
   return FindIgnoringCase(*calls_, dir, file);
 }
 
-std::unique_ptr<RandomFile> Disk::OpenRandom(std::string_view name, int record_length) {
-  return OpenDiskFile(calls_, Resolve(name), std::string(name), record_length, false);
+std::unique_ptr<RandomFile> Disk::OpenRandom(std::string_view name, int record_length,
+                                             Reads reads) {
+  return OpenDiskFile(calls_, Resolve(name), std::string(name), record_length, false, reads);
 }
 
 std::unique_ptr<RandomFile> Disk::OpenRandomReadOnly(std::string_view name, int record_length) {
-  return OpenDiskFile(calls_, Resolve(name), std::string(name), record_length, true);
+  return OpenDiskFile(calls_, Resolve(name), std::string(name), record_length, true,
+                      Reads::kFromDisk);
 }
 
 std::unique_ptr<TextReader> Disk::OpenText(std::string_view name) {
@@ -158,12 +161,8 @@ void Disk::FlushDirectoryOf(std::string_view name) {
 }
 
 void Disk::FlushDirectory(const std::filesystem::path& dir) {
-  int fd = calls_->Open(dir.string(), O_RDONLY | O_DIRECTORY, 0);
-  if (fd < 0) RaiseSystemError(-fd, "cannot open the directory " + dir.string());
-  int error = calls_->FSync(fd);
-  calls_->Close(fd);
-  // A file system that cannot flush a directory keeps its entries as they are.
-  if (error < 0 && error != -EINVAL) RaiseSystemError(-error, "cannot flush " + dir.string());
+  if (int error = calls_->SyncDirectory(dir.string()); error < 0)
+    RaiseSystemError(-error, "cannot flush " + dir.string());
 }
 
 void Disk::MakeFolder(std::string_view name) {
@@ -190,13 +189,47 @@ void Disk::RemoveFolder(std::string_view name) {
 
 void Disk::ReplaceFile(const std::filesystem::path& temp, const std::filesystem::path& dir,
                        const std::string& target) {
+  RemoveTwins(dir, target, RenameOver(temp, dir, target));
+}
+
+std::filesystem::path Disk::RenameOver(const std::filesystem::path& temp,
+                                       const std::filesystem::path& dir,
+                                       const std::string& target) {
   std::filesystem::path destination = FindIgnoringCase(*calls_, dir, target);
   if (int error = calls_->Rename(temp.string(), destination.string()); error < 0)
     RaiseSystemError(-error, "cannot rename " + temp.filename().string() + " to " + target);
+  return destination;
+}
+
+void Disk::RemoveTwins(const std::filesystem::path& dir, const std::string& target,
+                       const std::filesystem::path& kept) {
   for (const auto& twin : SpellingsIn(*calls_, dir, target)) {
-    if (dir / twin == destination) continue;
+    if (dir / twin == kept) continue;
     if (int error = calls_->Unlink((dir / twin).string()); error < 0 && error != -ENOENT)
       RaiseSystemError(-error, "cannot delete " + twin);
+  }
+}
+
+std::unique_ptr<WorkFile> Disk::CreateWorkFile(std::string_view name, int record_length) {
+  if (record_length < 1 || record_length > 32767)
+    RaiseError(err::kIllegalArgument, "bad record length for " + std::string(name));
+  std::string file;
+  std::filesystem::path dir = DirectoryOf(name, &file);
+  return std::make_unique<WorkFile>(calls_, dir, file, record_length);
+}
+
+void Disk::PutInPlace(WorkFile& work, std::string_view target) {
+  std::string file;
+  std::filesystem::path dir = DirectoryOf(target, &file);
+  work.WriteOut();
+  if (work.stage_ == WorkFile::Stage::kOnDisk) {
+    work.destination_ = RenameOver(work.path(), dir, file);
+    work.stage_ = WorkFile::Stage::kRenamed;
+  }
+  if (work.stage_ == WorkFile::Stage::kRenamed) {
+    RemoveTwins(dir, file, work.destination_);
+    FlushDirectory(dir);
+    work.stage_ = WorkFile::Stage::kLasting;
   }
 }
 

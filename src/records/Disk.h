@@ -63,6 +63,22 @@ class TextReader {
 };
 
 class SystemCalls;
+class WorkFile;
+
+// How the reads of a random file are served.
+enum class Reads {
+  kFromDisk,  // each read is a read of the disk
+  // An entry file's entries (every record after record 1) from a copy of
+  // the whole file in memory, taken at the first read of an entry; record 1,
+  // the header, is read from the disk each time. Writes still go to the
+  // disk at once and update the copy. A file too large to copy is read from
+  // the disk.
+  kEntriesFromMemory,
+};
+
+// The largest file held in memory: room for the 32,767 records a 16-bit
+// record number can reach.
+inline constexpr std::int64_t kMaxCopiedFileBytes = 1536 * 1024;
 
 class Disk {
  public:
@@ -77,7 +93,8 @@ class Disk {
 
   // `name` may start with a drive ("B:check1.dat"). A letter without a
   // directory raises 68; one whose directory is missing raises 71.
-  std::unique_ptr<RandomFile> OpenRandom(std::string_view name, int record_length);
+  std::unique_ptr<RandomFile> OpenRandom(std::string_view name, int record_length,
+                                         Reads reads = Reads::kFromDisk);
   // An existing file for reading only (missing: 53); it is never created.
   std::unique_ptr<RandomFile> OpenRandomReadOnly(std::string_view name, int record_length);
   std::unique_ptr<TextReader> OpenText(std::string_view name);  // missing: 53
@@ -106,6 +123,16 @@ class Disk {
   // are removed after it, so no case twins are left. `from` missing: 53.
   void Rename(std::string_view from, std::string_view to);
   bool Exists(std::string_view name);
+
+  // A new, empty work file (WorkFile.h) for a file that is to replace
+  // another; any file or link of that name, in any case, is removed first.
+  std::unique_ptr<WorkFile> CreateWorkFile(std::string_view name, int record_length);
+  // Puts a work file in the place of `target` (whatever its case), which
+  // lies in the same directory: writes it out and flushes it to the disk,
+  // renames it over the target in one step, then flushes the directory.
+  // Until the rename the target is untouched; a failing step raises its
+  // error, and a call again carries on from that step.
+  void PutInPlace(WorkFile& work, std::string_view target);
   // The path a name stands for, whatever the case of the file on disk.
   std::filesystem::path Resolve(std::string_view name);
 
@@ -116,6 +143,11 @@ class Disk {
   // spellings of the target go.
   void ReplaceFile(const std::filesystem::path& temp, const std::filesystem::path& dir,
                    const std::string& target);
+  // The rename of ReplaceFile; returns the path `temp` now has.
+  std::filesystem::path RenameOver(const std::filesystem::path& temp,
+                                   const std::filesystem::path& dir, const std::string& target);
+  void RemoveTwins(const std::filesystem::path& dir, const std::string& target,
+                   const std::filesystem::path& kept);
   void FlushDirectory(const std::filesystem::path& dir);
 
   Drives drives_;

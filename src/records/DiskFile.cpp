@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "records/ErrnoMapping.h"
 #include "text/ErrorCode.h"
@@ -13,16 +15,21 @@ namespace {
 class DiskFile : public RandomFile {
  public:
   DiskFile(std::shared_ptr<SystemCalls> calls, int fd, std::string name, int record_length,
-           bool read_only)
+           Reads reads, bool read_only)
       : calls_(std::move(calls)),
         fd_(fd),
         name_(std::move(name)),
         length_(record_length),
+        copy_(reads == Reads::kEntriesFromMemory ? Copy::kNotTaken : Copy::kNever),
         read_only_(read_only) {}
   ~DiskFile() override { calls_->Close(fd_); }  // nothing is pending: writes are unbuffered
 
   void Read(int record, std::uint8_t* bytes) override {
     off_t offset = OffsetOf(record);
+    if (record > 1 && CopyHeld()) {
+      ReadCopy(offset, bytes);
+      return;
+    }
     int done = 0;
     while (done < length_) {
       ssize_t n = calls_->PRead(fd_, bytes + done, length_ - done, offset + done);
@@ -40,9 +47,15 @@ class DiskFile : public RandomFile {
     while (done < length_) {
       ssize_t n = calls_->PWrite(fd_, bytes + done, length_ - done, offset + done);
       if (n == 0) n = -ENOSPC;  // no progress: the device takes no more
-      if (n < 0) RaiseSystemError(static_cast<int>(-n), "cannot write " + name_);
+      if (n < 0) {
+        // Part of the record may have reached the disk: the next read takes
+        // a fresh copy of what the disk holds.
+        DropCopy(Copy::kNotTaken);
+        RaiseSystemError(static_cast<int>(-n), "cannot write " + name_);
+      }
       done += static_cast<int>(n);
     }
+    if (copy_ == Copy::kHeld) WriteCopy(offset, bytes);
   }
 
   void Sync() override {
@@ -52,6 +65,8 @@ class DiskFile : public RandomFile {
 
   void Truncate(std::int64_t length) override {
     RefuseIfReadOnly();
+    // The copy no longer matches the file, whatever the truncate did.
+    DropCopy(Copy::kNotTaken);
     if (int error = calls_->FTruncate(fd_, static_cast<off_t>(length)); error < 0)
       RaiseSystemError(-error, "cannot write " + name_);
   }
@@ -67,6 +82,10 @@ class DiskFile : public RandomFile {
   }
 
  private:
+  // kNever: reads go to the disk. kNotTaken: the copy is taken at the next
+  // read of an entry. kTooLarge: the file does not fit; reads go to the disk.
+  enum class Copy { kNever, kNotTaken, kHeld, kTooLarge };
+
   // A file opened for reading only is on a disk that takes no writes.
   void RefuseIfReadOnly() const {
     if (read_only_) RaiseError(err::kWriteProtected, "cannot write " + name_ + ": read only");
@@ -79,10 +98,77 @@ class DiskFile : public RandomFile {
     return static_cast<off_t>(record - 1) * length_;
   }
 
+  // Takes the copy when it is due; true when reads come from it.
+  bool CopyHeld() {
+    if (copy_ == Copy::kNotTaken) TakeCopy();
+    return copy_ == Copy::kHeld;
+  }
+
+  // Reads the whole file in one go. A failing read raises its error here,
+  // at the read that needed the copy, and the next read tries again. The
+  // room is taken at its largest once, uninitialised: only the pages the
+  // file fills are ever touched, and appends never move the copy.
+  void TakeCopy() {
+    std::int64_t size = size_in_bytes();
+    if (size > kMaxCopiedFileBytes) {
+      copy_ = Copy::kTooLarge;
+      return;
+    }
+    if (!bytes_) bytes_.reset(new (std::nothrow) std::uint8_t[kMaxCopiedFileBytes]);
+    if (!bytes_) {
+      copy_ = Copy::kTooLarge;  // short of memory: the disk serves every read
+      return;
+    }
+    std::size_t done = 0;
+    while (done < static_cast<std::size_t>(size)) {
+      ssize_t n = calls_->PRead(fd_, bytes_.get() + done, static_cast<std::size_t>(size) - done,
+                                static_cast<off_t>(done));
+      if (n < 0) {
+        DropCopy(Copy::kNotTaken);
+        RaiseSystemError(static_cast<int>(-n), "cannot read " + name_);
+      }
+      if (n == 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    held_ = done;
+    copy_ = Copy::kHeld;
+  }
+
+  void ReadCopy(off_t offset, std::uint8_t* bytes) const {
+    std::size_t start = static_cast<std::size_t>(offset);
+    std::size_t held = start < held_ ? std::min(held_ - start, std::size_t(length_)) : 0;
+    if (held) std::memcpy(bytes, bytes_.get() + start, held);
+    if (held < std::size_t(length_)) std::memset(bytes + held, 0, length_ - held);
+  }
+
+  // A record written past the end makes the file longer, with zeros in any
+  // gap, as the disk does.
+  void WriteCopy(off_t offset, const std::uint8_t* bytes) {
+    std::size_t start = static_cast<std::size_t>(offset);
+    std::size_t end = start + static_cast<std::size_t>(length_);
+    if (static_cast<std::int64_t>(end) > kMaxCopiedFileBytes) {
+      DropCopy(Copy::kTooLarge);
+      return;
+    }
+    if (start > held_) std::memset(bytes_.get() + held_, 0, start - held_);
+    std::memcpy(bytes_.get() + start, bytes, length_);
+    held_ = std::max(held_, end);
+  }
+
+  void DropCopy(Copy next) {
+    if (copy_ == Copy::kNever) return;
+    copy_ = next;
+    bytes_.reset();
+    held_ = 0;
+  }
+
   std::shared_ptr<SystemCalls> calls_;
   int fd_;
   std::string name_;
   int length_;
+  Copy copy_;
+  std::unique_ptr<std::uint8_t[]> bytes_;  // room for the copy
+  std::size_t held_ = 0;                   // the bytes of the file it holds
   bool read_only_;
 };
 
@@ -91,12 +177,13 @@ class DiskFile : public RandomFile {
 std::unique_ptr<RandomFile> OpenDiskFile(std::shared_ptr<SystemCalls> calls,
                                          const std::filesystem::path& path,
                                          const std::string& shown_name, int record_length,
-                                         bool read_only) {
+                                         bool read_only, Reads reads) {
   if (record_length < 1 || record_length > 32767)
     RaiseError(err::kIllegalArgument, "bad record length for " + shown_name);
   int fd = calls->Open(path.string(), read_only ? O_RDONLY : O_RDWR | O_CREAT, 0666);
   if (fd < 0) RaiseSystemError(-fd, "cannot open " + shown_name);
-  return std::make_unique<DiskFile>(std::move(calls), fd, shown_name, record_length, read_only);
+  return std::make_unique<DiskFile>(std::move(calls), fd, shown_name, record_length, reads,
+                                    read_only);
 }
 
 }  // namespace tw

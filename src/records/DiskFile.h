@@ -1,7 +1,9 @@
 #pragma once
 // A random file on an open file descriptor. Every write goes straight to the
 // file with pwrite (nothing is buffered), so a write that returns has reached
-// the file and a failing one raises its error at once.
+// the file and a failing one raises its error at once. Reads come from the
+// disk, or, for an entry file opened with Reads::kEntriesFromMemory, from a
+// copy of the file kept in step with every write.
 
 #include <filesystem>
 #include <memory>
@@ -21,6 +23,6 @@ inline constexpr int kMaxRecordNumber = 16777215;
 std::unique_ptr<RandomFile> OpenDiskFile(std::shared_ptr<SystemCalls> calls,
                                          const std::filesystem::path& path,
                                          const std::string& shown_name, int record_length,
-                                         bool read_only);
+                                         bool read_only, Reads reads = Reads::kFromDisk);
 
 }  // namespace tw

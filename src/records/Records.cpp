@@ -43,6 +43,11 @@ EntryBytes EncodeEntry(const EntryRecord& entry) {
 
 EntryRecord DecodeEntry(const EntryBytes& bytes) {
   EntryRecord entry;
+  DecodeEntry(bytes, entry);
+  return entry;
+}
+
+void DecodeEntry(const EntryBytes& bytes, EntryRecord& entry) {
   entry.type = static_cast<char>(bytes[entry_field::kType]);
   entry.month = GetInt16(&bytes[entry_field::kMonth]);
   entry.day = GetInt16(&bytes[entry_field::kDay]);
@@ -52,8 +57,15 @@ EntryRecord DecodeEntry(const EntryBytes& bytes) {
   entry.check_number = GetInt16(&bytes[entry_field::kCheck]);
   entry.group_number = GetInt16(&bytes[entry_field::kGroup]);
   entry.amount = FromMbf(bytes.data() + entry_field::kAmount);
-  entry.remarks = GetText(bytes, entry_field::kRemarks, entry_field::kRemarksWidth);
-  return entry;
+  // Into the storage the entry already has: a scan allocates nothing.
+  entry.remarks.assign(reinterpret_cast<const char*>(bytes.data() + entry_field::kRemarks),
+                       entry_field::kRemarksWidth);
+}
+
+EntryOrderFields DecodeOrderFields(const EntryBytes& bytes) {
+  return {static_cast<char>(bytes[entry_field::kType]), GetInt16(&bytes[entry_field::kMonth]),
+          GetInt16(&bytes[entry_field::kDay]), GetInt16(&bytes[entry_field::kYear]),
+          GetInt16(&bytes[entry_field::kCheck])};
 }
 
 EntryBytes EncodeHeader(const AccountHeader& header, std::int16_t last_check_number) {

@@ -65,6 +65,17 @@ inline constexpr std::int16_t kHeaderMarker = 278;
 
 EntryBytes EncodeEntry(const EntryRecord& entry);
 EntryRecord DecodeEntry(const EntryBytes& bytes);
+// The same into `entry`, reusing its storage: a scan of every entry of a
+// file allocates nothing.
+void DecodeEntry(const EntryBytes& bytes, EntryRecord& entry);
+
+// The fields that order entries by day, read without decoding the rest:
+// the sort reads them from every entry of a file.
+struct EntryOrderFields {
+  char type;
+  std::int16_t month, day, year, check_number;
+};
+EntryOrderFields DecodeOrderFields(const EntryBytes& bytes);
 // The header as WriteHeader stores it: NextRecord, the last check number,
 // MinimumBalance, the marker, DateLastBalanced, Balance and 17 blanks.
 EntryBytes EncodeHeader(const AccountHeader& header, std::int16_t last_check_number);

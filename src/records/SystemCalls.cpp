@@ -60,6 +60,14 @@ class RealSystemCalls : public SystemCalls {
     return Checked(::mkdir(path.c_str(), 0777));
   }
   int RemoveDirectory(const std::string& path) override { return Checked(::rmdir(path.c_str())); }
+  int SyncDirectory(const std::string& path) override {
+    int fd = Open(path, O_RDONLY | O_DIRECTORY, 0);
+    if (fd < 0) return fd;
+    int result = FSync(fd);
+    ::close(fd);
+    // A file system that cannot flush a directory has nothing to flush.
+    return result == -EINVAL ? 0 : result;
+  }
   int ListDirectory(const std::string& path, std::vector<std::string>* names) override {
     DIR* dir = ::opendir(path.c_str());
     if (!dir) return -errno;

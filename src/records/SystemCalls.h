@@ -29,6 +29,8 @@ class SystemCalls {
   virtual int Unlink(const std::string& path) = 0;
   virtual int MakeDirectory(const std::string& path) = 0;
   virtual int RemoveDirectory(const std::string& path) = 0;
+  // Flushes a directory to the disk, so that a rename in it lasts.
+  virtual int SyncDirectory(const std::string& path) = 0;
   // The names in a directory, without "." and "..".
   virtual int ListDirectory(const std::string& path, std::vector<std::string>* names) = 0;
 };

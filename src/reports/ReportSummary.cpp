@@ -8,6 +8,7 @@
 #include "kit/ErrorHandler.h"
 #include "kit/Frame.h"
 #include "kit/ReportOutput.h"
+#include "kit/SaveStep.h"
 #include "reports/ReportPages.h"
 
 namespace tw::report {
@@ -72,7 +73,7 @@ void ShowSummary(Session& s) {
   for (;;) {
     ComputeResult(r);
     s.files.header.balance = r.totals[16];
-    Attempt(s, place::kSummaryHeader, [&] { s.files.WriteHeader(); });
+    AttemptSave(s, place::kSummaryHeader, [&] { s.files.WriteHeader(); });
     if (printing && r.lines_on_page > kMostLinesBeforeSummary)
       ReportFormFeed(s, ReportSink::kPrinter, place::kSummaryPrint);
     r.lines_on_page = 0;

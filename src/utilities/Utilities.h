@@ -1,8 +1,9 @@
 #pragma once
-// The utilities menu and its maintenance programs: the names of the
-// investment accounts and purchase groups, the owner's name, the minimum
-// balance of the active account and a fresh set of data files. Each program
-// returns to the utilities menu.
+// The utilities menu and its maintenance programs: sorting the investment
+// and check files by date, the names of the investment accounts and purchase
+// groups, the owner's name, the minimum balance of the active account and a
+// fresh set of data files. Each program returns to the utilities menu (the
+// pack of the unpaid bills has a header of its own, Pack.h).
 
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@ namespace tw {
 
 Destination UtilitiesMenu(Session& s);
 
+Destination SortInvestFile(Session& s);
+Destination SortCheckFile(Session& s);
 Destination EditInvestNames(Session& s);
 Destination EditGroupNames(Session& s);
 Destination InstallOwnerName(Session& s);

@@ -1,4 +1,5 @@
 #include "kit/Menu.h"
+#include "utilities/Pack.h"
 #include "utilities/Utilities.h"
 
 namespace tw {
@@ -13,6 +14,9 @@ Destination UtilitiesMenu(Session& s) {
                 "5. Add/Change/Delete Purchase Group Name", "6. Install new Owner's Name",
                 "7. Set Checking Minimum Balance Flag", "8. Start New Data Files"},
       .choices = {{kEscMark, GoTo(Destination::kMainMenu)},
+                  {"1", SortInvestFile},
+                  {"2", SortCheckFile},
+                  {"3", PackUnpaidBills},
                   {"4", EditInvestNames},
                   {"5", EditGroupNames},
                   {"6", InstallOwnerName},

@@ -37,6 +37,13 @@ inline void RunInvest(Scenario& sc, const std::string& keys) {
   sc.Run(Destination::kInvestMenu);
 }
 
+// The title of the menu shown, row 6 from column 29.
+inline std::string MenuTitle(const Scenario& sc) {
+  return sc.Text(6, 29, 24);
+}
+inline const std::string kInvestMenuTitle = "INVESTMENT ACCOUNTS MENU";
+inline const std::string kMainMenuTitle = "        MAIN MENU       ";
+
 // The number of entry records in INVEST.DAT (the header not counted).
 inline int EntryCount(const Scenario& sc) {
   return static_cast<int>(sc.Bytes("INVEST.DAT").size() / 46) - 1;

@@ -39,7 +39,7 @@ TEST(InvestMenu, MainMenuChoiceTwoShowsItWithTheOwnersName) {
 }
 
 TEST(InvestMenu, ChoicesOutsideTheTableShowDataError) {
-  for (const char* keys : {"{Enter}", "4{Enter}", "5{Enter}", "7{Enter}", "x{Enter}"}) {
+  for (const char* keys : {"{Enter}", "0{Enter}", "7{Enter}", "x{Enter}"}) {
     Scenario sc;
     StartLedger(sc);
     RunInvest(sc, keys);
@@ -57,17 +57,22 @@ TEST(InvestMenu, ChoicesOpenTheirProgramsAndEscLeavesForTheMainMenu) {
       {"1{Enter}", 4, 25, "INVESTMENT TRANSACTION ENTRY PROGRAM"},
       {"2{Enter}", 4, 20, "INVESTMENT ACCOUNT TRANSACTION CHANGE PROGRAM"},
       {"3{Enter}", 4, 20, " INVESTMENT ACCOUNT TRANSACTION DELETE PROGRAM "},
+      {"4{Enter}", 12, 24, "[ ] Enter [P] to print on Printer, or"},
+      {"5{Enter}", 6, 26, "[  ] ENTER ACCOUNT NUMBER"},
       {"6{Enter}", 6, 15, "[  ] Enter the code for the account to be DELETED,"},
       {"{Esc}", 6, 29, "        MAIN MENU"},
       // Each program leaves for the investment menu.
       {"1{Enter}{Esc}", 6, 29, "INVESTMENT ACCOUNTS MENU"},
       {"2{Enter}{Esc}", 6, 29, "INVESTMENT ACCOUNTS MENU"},
       {"3{Enter}{Esc}", 6, 29, "INVESTMENT ACCOUNTS MENU"},
+      {"4{Enter}{Esc}", 6, 29, "INVESTMENT ACCOUNTS MENU"},
+      {"5{Enter}{Esc}", 6, 29, "INVESTMENT ACCOUNTS MENU"},
       {"6{Enter}{Esc}", 6, 29, "INVESTMENT ACCOUNTS MENU"},
   };
   for (const Case& c : cases) {
     Scenario sc;
-    StartLedger(sc);
+    // The account report leaves at once when the ledger has no entries.
+    StartLedger(sc, {Invest('P', 1, 10, 85, 100, "Buy", 1)});
     RunInvest(sc, c.keys);
     EXPECT_EQ(sc.Text(c.row, c.col, static_cast<int>(std::string(c.text).size())), c.text)
         << c.keys;

@@ -22,7 +22,8 @@ enum class Call {
   kUnlink,
   kMkdir,
   kRmdir,
-  kList
+  kList,
+  kSyncDirectory
 };
 
 class FaultySystemCalls : public SystemCalls {
@@ -80,6 +81,10 @@ class FaultySystemCalls : public SystemCalls {
   int ListDirectory(const std::string& path, std::vector<std::string>* names) override {
     if (auto fault = Fault(Call::kList)) return *fault;
     return real_->ListDirectory(path, names);
+  }
+  int SyncDirectory(const std::string& path) override {
+    if (auto fault = Fault(Call::kSyncDirectory)) return *fault;
+    return real_->SyncDirectory(path);
   }
 
  private:

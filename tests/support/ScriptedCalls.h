@@ -98,6 +98,15 @@ class ScriptedCalls : public SystemCalls {
     if (int fault = Changing(Call::kRmdir, path)) return fault;
     return real_->RemoveDirectory(path);
   }
+  // A directory is flushed through its own descriptor, so the script sees
+  // the open and the flush as calls of their own.
+  int SyncDirectory(const std::string& path) override {
+    int fd = Open(path, O_RDONLY | O_DIRECTORY, 0);
+    if (fd < 0) return fd;
+    int result = FSync(fd);
+    Close(fd);
+    return result == -EINVAL ? 0 : result;
+  }
   int ListDirectory(const std::string& path, std::vector<std::string>* names) override {
     return real_->ListDirectory(path, names);
   }

@@ -33,9 +33,8 @@ TEST(UtilitiesMenu, MarksWhatItStartsAsStartedFromTheUtilities) {
   EXPECT_TRUE(sc.s.started_from_utilities);
 }
 
-TEST(UtilitiesMenu, RefusesChoicesItDoesNotOfferYet) {
-  // Sorting and packing are not offered yet; 9, a letter and a blank never.
-  for (const char* choice : {"1", "2", "3", "9", "a", " "}) {
+TEST(UtilitiesMenu, RefusesChoicesItDoesNotOffer) {
+  for (const char* choice : {"9", "0", "a", " "}) {
     Scenario sc;
     StartDataFiles(sc.dir.path());
     OpenUtilities(sc);
@@ -56,8 +55,8 @@ TEST(UtilitiesMenu, EscReturnsToTheMainMenu) {
 }
 
 TEST(UtilitiesMenu, EveryUtilityComesBackToIt) {
-  for (const char* keys :
-       {"4{Enter}{Esc}", "5{Enter}{Esc}", "6{Enter}{Esc}", "7{Enter}{Esc}", "8{Enter}n{Enter}"}) {
+  for (const char* keys : {"1{Enter}", "2{Enter}", "3{Enter}", "4{Enter}{Esc}", "5{Enter}{Esc}",
+                           "6{Enter}{Esc}", "7{Enter}{Esc}", "8{Enter}n{Enter}"}) {
     Scenario sc;
     StartDataFiles(sc.dir.path());
     OpenUtilities(sc);

@@ -50,7 +50,8 @@ struct CsvChoices {
 CsvFormat MakeCsvFormat(const CsvChoices& choices);
 
 // The columns of a list of names separated by commas: date; payee (or
-// description); amount; debit (amount-out) and credit (amount-in); check
+// description); amount (signed); debit (amount-out, money out whatever its
+// sign) and credit (amount-in, money in); check
 // (code); balance; and "", "_" or "skip" for a column not used. Any other
 // name is unknown, and raises ImportError unless `other_names_unused` (a
 // rules file may name columns it does not use). The date and either the

@@ -1,6 +1,7 @@
 #include "import/CsvReader.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -204,20 +205,26 @@ class RecordReader {
                                      StatementLine& line) {
     std::int64_t cents = 0;
     bool any = false;
+    // The amount column carries its sign; a debit column is money out and a
+    // credit column money in whatever their sign, for banks write debits
+    // either way ("4.50" or "-4.50").
+    enum Sign { kAsWritten, kIn, kOut };
     struct Part {
       const std::optional<std::string>& text;
       const char* name;
-      int sign;
+      Sign sign;
     };
-    for (const Part& part :
-         {Part{amount, "amount", 1}, Part{credit, "credit", 1}, Part{debit, "debit", -1}}) {
+    for (const Part& part : {Part{amount, "amount", kAsWritten}, Part{credit, "credit", kIn},
+                             Part{debit, "debit", kOut}}) {
       if (!part.text || part.text->empty()) continue;
       std::optional<std::int64_t> value = ParseAmount(*part.text, format_.decimal_mark);
       if (!value) return Refusal{part.name, Quoted(*part.text) + " is not a number"};
       if (*value > kMaxCents || *value < -kMaxCents)
         return Refusal{part.name,
                        Quoted(*part.text) + " is out of range: an entry holds at most 999,999.99"};
-      cents += part.sign * *value;
+      cents += part.sign == kAsWritten ? *value
+               : part.sign == kIn      ? std::llabs(*value)
+                                       : -std::llabs(*value);
       any = true;
     }
     if (!any) {

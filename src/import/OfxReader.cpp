@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "import/Amount.h"
 #include "import/DateFormat.h"
 #include "import/Encoding.h"
 
@@ -199,6 +200,16 @@ std::string Digits(const std::string& text) {
   return first == std::string::npos ? "" : digits.substr(first);
 }
 
+// The amount libofx read from the file's decimal text, rounded to the cent
+// as a CSV amount is: through its digits, so that 1.005 (a little below in
+// binary) still rounds its half up. Nullopt when it is out of all range.
+std::optional<std::int64_t> Cents(double amount) {
+  if (!std::isfinite(amount) || std::fabs(amount) >= 1e13) return std::nullopt;
+  char text[64];
+  std::snprintf(text, sizeof text, "%.6f", amount);
+  return ParseAmount(text, '.');
+}
+
 std::string Label(const Transaction& transaction, std::size_t index) {
   std::string label = "transaction " + std::to_string(index + 1);
   if (!transaction.fitid.empty()) label += " (FITID " + Utf8Text(transaction.fitid) + ")";
@@ -220,14 +231,13 @@ std::optional<BadLine> ToLine(const Transaction& transaction, std::size_t index,
                        ": the year does not fit the two-digit year of the entries "
                        "(1969-1999, 2001-2068)"};
   if (!transaction.amount) return BadLine{0, "amount", label + " has no amount"};
-  double amount = *transaction.amount;
-  if (!std::isfinite(amount) || std::fabs(amount) >= 1e13 ||
-      std::llabs(std::llround(amount * 100)) > kMaxCents)
+  std::optional<std::int64_t> cents = Cents(*transaction.amount);
+  if (!cents || std::llabs(*cents) > kMaxCents)
     return BadLine{0, "amount",
                    label +
                        ": the amount is out of range: an entry holds at most "
                        "999,999.99"};
-  line.cents = std::llround(amount * 100);
+  line.cents = *cents;
   line.payee = Utf8Text(transaction.name.empty() ? transaction.memo : transaction.name);
   line.check_number = Digits(transaction.check_number);
   return std::nullopt;
@@ -266,9 +276,7 @@ Statement ReadOfx(const std::string& path, const std::string& shown, const std::
     }
   }
   auto balance = collected.ledger_balances.find(chosen.id);
-  if (balance != collected.ledger_balances.end() && std::isfinite(balance->second) &&
-      std::fabs(balance->second) < 1e13)
-    statement.ending_balance = std::llround(balance->second * 100);
+  if (balance != collected.ledger_balances.end()) statement.ending_balance = Cents(balance->second);
   return statement;
 }
 

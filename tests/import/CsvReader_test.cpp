@@ -152,12 +152,15 @@ TEST(ReadCsv, DebitAndCreditAmountsAndTheirFaults) {
       "2024-01-02,b,,7.00\n"
       "2024-01-02,c,0.00,2.00\n"
       "2024-01-02,d,,\n"
-      "2024-01-02,e,x,\n",
+      "2024-01-02,e,x,\n"
+      "2024-01-02,f,-4.50,\n"
+      "2024-01-02,g,(3.00),\n"
+      "2024-01-02,h,,-6.00\n",
       Format("date,payee,debit,credit"), "dc.csv");
-  ASSERT_EQ(statement.lines.size(), 3u);
-  EXPECT_EQ(statement.lines[0].cents, -500);
-  EXPECT_EQ(statement.lines[1].cents, 700);
-  EXPECT_EQ(statement.lines[2].cents, 200);
+  // A debit is money out and a credit money in, signed or not.
+  std::vector<std::int64_t> cents;
+  for (const StatementLine& line : statement.lines) cents.push_back(line.cents);
+  EXPECT_EQ(cents, (std::vector<std::int64_t>{-500, 700, 200, -450, -300, 600}));
   ASSERT_EQ(statement.bad.size(), 2u);
   EXPECT_EQ(Describe(statement, statement.bad[0]), "dc.csv:4: debit: no amount in debit or credit");
   EXPECT_EQ(Describe(statement, statement.bad[1]), "dc.csv:5: debit: \"x\" is not a number");

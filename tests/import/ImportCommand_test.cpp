@@ -97,6 +97,79 @@ TEST_F(ImportCommand, BadLinesSaveNothingUnlessSkipBad) {
   EXPECT_EQ(sc.Header("check1.dat").next_record, 3);
 }
 
+TEST_F(ImportCommand, EveryCsvOptionOnTheCommandLine) {
+  // A tab-separated cp1252 file, newest first, day-first two-digit-year
+  // dates, a decimal comma with thousands points, debit and credit columns,
+  // a check number and a column not used.
+  BinaryRun run = Import(
+      "--csv-columns date,check,payee,debit,credit,_ --date-format %d/%m/%y --delimiter tab "
+      "--skip 1 --decimal-comma --encoding cp1252 " +
+      File("cp1252.csv"));
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("4 added, 0 skipped as already there, 0 refused (1 zero amount "
+                            "skipped)\nNew balance 2233.20\n"),
+            std::string::npos)
+      << run.output;
+  struct Expected {
+    char type;
+    int day;
+    double amount;
+    int check;
+    char tax;
+    std::string payee;
+  };
+  const Expected expected[] = {
+      {'W', 3, 4.50, 1040, 'N', "Caf\x82 \"Zur Sonne\""},
+      {'C', 5, 1250.00, 107, 'N', "Miete Januar"},
+      {'D', 10, 2500.00, 1040, ' ', "Gehalt"},
+      {'W', 20, 12.30, 1040, 'N', "O'Brien's Pub"},
+  };
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i + 1);
+    EntryRecord entry = sc.Entry("check1.dat", i + 1);
+    EXPECT_EQ(entry.type, expected[i].type);
+    EXPECT_EQ(entry.month, 1);
+    EXPECT_EQ(entry.day, expected[i].day);
+    EXPECT_EQ(entry.year, 24);
+    EXPECT_EQ(entry.amount, expected[i].amount);
+    EXPECT_EQ(entry.check_number, expected[i].check);
+    EXPECT_EQ(entry.tax_flag, expected[i].tax);
+    EXPECT_EQ(entry.verified_flag, 'N');
+    EXPECT_EQ(entry.remarks, expected[i].payee + std::string(25 - expected[i].payee.size(), ' '));
+  }
+  // Check 107 is below the last number used: the header keeps 1040.
+  std::int16_t last_check = 0;
+  sc.Header("check1.dat", &last_check);
+  EXPECT_EQ(last_check, 1040);
+}
+
+TEST_F(ImportCommand, TheStatementFileIsNeverChanged) {
+  TempDir statements;
+  struct Case {
+    const char* fixture;
+    const char* options;
+  };
+  const Case cases[] = {
+      {"statement.ofx", ""},
+      {"bad.ofx", "--skip-bad "},
+      {"bad.csv", "--skip-bad --csv-columns date,payee,amount --skip 1 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    std::filesystem::path copy = statements.path() / c.fixture;
+    std::filesystem::copy_file(Fixture(c.fixture), copy);
+    std::filesystem::permissions(copy, std::filesystem::perms::owner_read);
+    auto written = std::filesystem::last_write_time(copy);
+    std::string bytes = statements.Read(c.fixture);
+    BinaryRun run = Import(c.options + ShellQuoted(copy.string()));
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(statements.Read(c.fixture), bytes);
+    EXPECT_EQ(std::filesystem::last_write_time(copy), written);
+  }
+  // Nothing was left beside the statements.
+  EXPECT_EQ(statements.Names(), (std::set<std::string>{"bad.csv", "bad.ofx", "statement.ofx"}));
+}
+
 TEST_F(ImportCommand, TheAccountIsConfigTwsActiveOneUnlessNamed) {
   AddEntries(sc.File("check3.dat"), {}, 50.00);
   sc.dir.Write("config.tw", "\"\",3,7,0,0,7,15,0,15\r\n");

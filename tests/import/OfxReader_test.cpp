@@ -8,6 +8,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "import/DateFormat.h"
 #include "import/Fixtures.h"
@@ -78,14 +79,23 @@ TEST(ReadOfx, SeveralAccountsNeedAChoiceAndAreListed) {
   EXPECT_EQ(ReadOfx(file, "several.ofx", "1210002481111").lines.size(), 1u);
 }
 
-TEST(ReadOfx, AYearTheEntriesCannotHoldIsABadTransaction) {
-  Statement statement = ReadOfx(Fixture("year-2000.ofx"), "y.ofx", "");
-  ASSERT_EQ(statement.lines.size(), 1u);
+TEST(ReadOfx, BadTransactionsAreNamedAndAmountsRoundedToTheCent) {
+  Statement statement = ReadOfx(Fixture("bad.ofx"), "b.ofx", "");
+  ASSERT_EQ(statement.lines.size(), 2u);
   EXPECT_EQ(Shown(statement.lines[0]), "2024-02-29 -700 Leap day");
-  ASSERT_EQ(statement.bad.size(), 1u);
-  EXPECT_EQ(Describe(statement, statement.bad[0]),
-            "y.ofx: date: transaction 1 (FITID y1) of 2000-03-01: the year does not fit the "
-            "two-digit year of the entries (1969-1999, 2001-2068)");
+  // The half cent rounds away from zero, as in a CSV file.
+  EXPECT_EQ(Shown(statement.lines[1]), "2024-02-02 -101 Half a cent");
+  std::vector<std::string> messages;
+  for (const BadLine& bad : statement.bad) messages.push_back(Describe(statement, bad));
+  EXPECT_EQ(messages,
+            (std::vector<std::string>{
+                "b.ofx: date: transaction 1 (FITID y1) of 2000-03-01: the year does not fit the "
+                "two-digit year of the entries (1969-1999, 2001-2068)",
+                "b.ofx: amount: transaction 3 (FITID y3): the amount is out of range: an entry "
+                "holds at most 999,999.99",
+                "b.ofx: date: transaction 5 (FITID y5) of 2069-01-01: the year does not fit the "
+                "two-digit year of the entries (1969-1999, 2001-2068)",
+            }));
 }
 
 // Sets TZ for its lifetime.
@@ -112,7 +122,7 @@ class TimeZone {
 TEST(ReadOfx, ADateWithoutTimeKeepsItsDayInEveryTimeZone) {
   // libofx gives a date alone as late morning UTC: in Kiritimati (UTC+14)
   // that is already the next day.
-  for (const char* zone : {"Pacific/Kiritimati", "Pacific/Pago_Pago", "UTC"}) {
+  for (const char* zone : {"Pacific/Kiritimati", "Etc/GMT+12", "Pacific/Pago_Pago", "UTC"}) {
     TimeZone tz(zone);
     Statement statement = ReadOfx(Fixture("statement.ofx"), "statement.ofx", "");
     ASSERT_FALSE(statement.lines.empty());

@@ -77,8 +77,9 @@ void ExpectEntriesCanBeMade(const Statement& statement, const std::string& bytes
     ASSERT_GT(entry.amount, 0);
     ASSERT_TRUE(entry.type == 'C' || entry.type == 'W' || entry.type == 'D');
   }
-  if (statement.ending_balance)
+  if (statement.ending_balance) {
     ASSERT_LT(std::llabs(*statement.ending_balance), 10'000'000'000'000'000);
+  }
 }
 
 TEST(ReaderFuzz, TheCsvReaderOnDamagedFiles) {

@@ -16,6 +16,11 @@ namespace tw {
 
 enum class CsvField { kUnused, kDate, kPayee, kAmount, kDebit, kCredit, kCheck, kBalance };
 
+// How much of a payee the rules' patterns search, and the longest pattern a
+// rules file may give: the regular expressions recurse by the character,
+// and a payee as long as a file (a quote left open) would run the stack out.
+inline constexpr std::size_t kMostPatternText = 256;
+
 // A rule of the rules file: a payee that matches one of the alternatives
 // (each a list of patterns that must all match) gets the group.
 struct GroupRule {

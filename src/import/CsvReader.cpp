@@ -250,9 +250,10 @@ class RecordReader {
   }
 
   static bool Matches(const GroupRule& rule, const std::string& payee) {
+    std::string_view searched = std::string_view(payee).substr(0, kMostPatternText);
     return std::any_of(rule.alternatives.begin(), rule.alternatives.end(), [&](const auto& all) {
       return std::all_of(all.begin(), all.end(), [&](const std::regex& pattern) {
-        return std::regex_search(payee, pattern);
+        return std::regex_search(searched.begin(), searched.end(), pattern);
       });
     });
   }

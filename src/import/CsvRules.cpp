@@ -144,6 +144,8 @@ class RulesReader {
       text = blank == std::string_view::npos ? std::string_view() : Trimmed(text.substr(blank));
     }
     if (text.empty()) Fail("an empty pattern");
+    if (text.size() > kMostPatternText)
+      Fail("a pattern of more than " + std::to_string(kMostPatternText) + " characters");
     std::regex pattern;
     try {
       pattern = std::regex(std::string(text), std::regex::ECMAScript | std::regex::icase);

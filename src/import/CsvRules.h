@@ -17,7 +17,8 @@
 // `decimal-mark`, `encoding`. An `if` block's patterns (on the `if` line and
 // the unindented lines after it; a line starting "&" must match as well as
 // the one before) are case-insensitive regular expressions searched in the
-// payee (a leading "%description" or "%payee" names it); its indented
+// payee's first 256 bytes (a leading "%description" or "%payee" names it;
+// a pattern is at most 256 characters); its indented
 // `group N` (0-99) gives the group. Comments start with "#", ";" or "*".
 // hledger's assignments of accounts, comments, currency and the like are
 // read and not used; anything else is an error naming the line.

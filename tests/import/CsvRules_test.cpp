@@ -68,7 +68,7 @@ TEST(CsvRules, SeparatorsDecimalMarkAndEncoding) {
 
 TEST(CsvRules, MistakesNameTheFileAndLine) {
   struct Case {
-    const char* rules;
+    std::string rules;
     const char* message;
   };
   const Case cases[] = {
@@ -89,6 +89,8 @@ TEST(CsvRules, MistakesNameTheFileAndLine) {
        "r:1: a pattern is matched against the payee only, not %amount"},
       {"if\n& foo\n  group 1\n", "r:2: \"&\" needs a pattern before it"},
       {"description %2\n", "r:1: \"description\" is given by a column: name it in the fields"},
+      {"if " + std::string(257, 'x') + "\n  group 1\n",
+       "r:1: a pattern of more than 256 characters"},
   };
   for (const Case& c : cases) {
     CsvFormat format;
@@ -99,6 +101,22 @@ TEST(CsvRules, MistakesNameTheFileAndLine) {
       EXPECT_STREQ(e.what(), c.message) << c.rules;
     }
   }
+}
+
+TEST(CsvRules, PatternsSearchThePayeesFirst256Bytes) {
+  CsvFormat format;
+  ReadCsvRules("fields date,payee,amount\nif (a|b)*z\n  group 1\nif GROCER$\n  group 2\n", "r",
+               format);
+  // A payee of any length is searched no further than its start: the search
+  // recurses by the character, and would run the stack out.
+  std::string csv = "2024-01-02," + std::string(300000, 'a') + "z,-1.00\n";
+  csv += "2024-01-03," + std::string(240, 'x') + " GROCER,-2.00\n";
+  csv += "2024-01-04," + std::string(250, 'x') + " GROCER,-3.00\n";
+  Statement statement = ReadCsv(csv, format, "r.csv");
+  ASSERT_EQ(statement.lines.size(), 3u);
+  EXPECT_EQ(statement.lines[0].group, std::nullopt);
+  EXPECT_EQ(statement.lines[1].group, 2);
+  EXPECT_EQ(statement.lines[2].group, std::nullopt);
 }
 
 TEST(CsvRules, HledgerAssignmentsOfAccountsAreReadAndNotUsed) {

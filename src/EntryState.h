@@ -2,6 +2,8 @@
 // What the entry program keeps for the whole run: the date it proposes, and
 // whether the pay-bills loop is driving it.
 
+#include "records/Records.h"
+
 namespace tw {
 
 struct EntryState {
@@ -13,6 +15,12 @@ struct EntryState {
   // The active account's number while the pay-bills loop drives the form;
   // 0 otherwise.
   int pay_mode = 0;
+  // In pay mode: the bill being paid (its record in the unpaid-bills file)
+  // as the loop has moved it on or closed it. The payment's save writes it
+  // too, so the payment is never on the disk without the bill's change, nor
+  // the change without the payment. Record 0: no bill to write.
+  int bill_record = 0;
+  EntryRecord bill_after_payment;
 };
 
 }  // namespace tw

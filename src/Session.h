@@ -32,7 +32,7 @@ struct MenuTexts {
   int flip_toggle = 0;  // the page the next menu is drawn on
 };
 
-struct Today {
+struct DayDate {
   int month = 0, day = 0, year = 0;
 };
 
@@ -69,8 +69,10 @@ struct Session {
   FindState find;            // the entry found for a change or delete
   CompanionState companion;  // plot510, the companion program
 
-  Today today;  // also the due limit of the bills
-  int bill_cursor = 1;
+  // The date bills are due by: today's date each time the checking menu is
+  // shown, or the cut-off typed in pay bills until the menu is shown again.
+  DayDate due_limit;
+  int bill_cursor = 1;  // the record of the bill pay bills examines
   bool cold_start = false;
   bool started_from_utilities = false;
 

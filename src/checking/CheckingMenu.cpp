@@ -6,6 +6,7 @@
 #include "checking/ChangeDelete.h"
 #include "checking/DueBills.h"
 #include "checking/Entry.h"
+#include "checking/PayBills.h"
 #include "kit/ErrorHandler.h"
 #include "kit/Menu.h"
 
@@ -18,7 +19,7 @@ inline constexpr Place kCheckingFiles{1231};
 namespace {
 
 // Today's date from the system date "MM-DD-YYYY".
-Today TodayFromClock(const Session& s) {
+DayDate TodayFromClock(const Session& s) {
   std::string date = s.clock.Today();
   return {std::stoi(date.substr(0, 2)), std::stoi(date.substr(3, 2)),
           std::stoi(date.substr(date.size() - 2))};
@@ -27,7 +28,7 @@ Today TodayFromClock(const Session& s) {
 }  // namespace
 
 Destination CheckingMenu(Session& s) {
-  s.today = TodayFromClock(s);
+  s.due_limit = TodayFromClock(s);
   s.bill_cursor = 1;
   CheckDueBills(s);
   Attempt(s, place::kCheckingFiles, [&] { s.files.OpenAccountFiles(); });
@@ -41,6 +42,7 @@ Destination CheckingMenu(Session& s) {
                 "7. Change active account"},
       .choices = {{kEscMark, GoTo(Destination::kMainMenu)},
                   {"1", TransactionEntry},
+                  {"2", PayBills},
                   {"3", ChangeEntries},
                   {"4", DeleteEntries},
                   {"5", GoTo(Destination::kBalancing)},

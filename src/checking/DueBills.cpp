@@ -13,8 +13,8 @@ inline constexpr Place kDueRead{3702};
 
 bool IsDue(Session& s) {
   const EntryRecord& bill = s.files.current_entry;
-  bool due =
-      DateKey(bill.month, bill.day, bill.year) <= DateKey(s.today.month, s.today.day, s.today.year);
+  bool due = DateKey(bill.month, bill.day, bill.year) <=
+             DateKey(s.due_limit.month, s.due_limit.day, s.due_limit.year);
   if (due) s.menu.notice = kUnpaidBillsNotice;
   return due;
 }

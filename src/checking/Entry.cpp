@@ -32,6 +32,7 @@ void DrawFrom(Session& s, Step step) {
   bool highlight = false;
   if (step <= Step::kValues) {
     PrintDefaultDate(s);
+    if (s.entry.pay_mode != 0) PrintBillToPay(s);
     highlight = BalanceBelowMinimum(s);
   }
   PrintBalance(s, highlight);

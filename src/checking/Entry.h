@@ -27,7 +27,10 @@ enum class EntryOutcome {
 };
 
 // The entry cycle, for the checking menu and the pay-bills loop alike.
-// CurrentEntry's type is cleared by the caller in normal mode.
+// CurrentEntry's type is cleared by the caller in normal mode. In pay mode
+// CurrentEntry holds the bill to pay when the run starts: the form shows its
+// payee and amount, and a save also writes s.entry's bill_after_payment to
+// its record in the same save.
 EntryOutcome RunEntry(Session& s, EntryStart start);
 
 }  // namespace tw

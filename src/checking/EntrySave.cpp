@@ -9,6 +9,18 @@ inline constexpr Place kOpenUnpaid{3221};
 inline constexpr Place kSave{3222};
 }  // namespace place
 
+namespace {
+
+// The bill as the pay-bills loop has moved it on or closed it, back in its
+// record; the unpaid-bills file stays in slot 2 for the loop's scan.
+void WriteBillPaid(Session& s) {
+  s.files.OpenUnpaidFile();
+  s.files.current_entry = s.entry.bill_after_payment;
+  s.files.WriteEntry(s.entry.bill_record);
+}
+
+}  // namespace
+
 void SaveEntry(Session& s) {
   EntryRecord& entry = s.files.current_entry;
   s.entry.default_month = entry.month;
@@ -23,11 +35,13 @@ void SaveEntry(Session& s) {
     file_ready =
         Attempt(s, place::kOpenUnpaid, [&] { s.files.OpenUnpaidFile(); }) == StepResult::kDone;
   }
-  // The entry first, the header second, as one save.
+  // The entry first, the header second, and the bill a payment pays, as
+  // one save.
   if (file_ready)
     AttemptSave(s, place::kSave, [&] {
       s.files.AppendEntry();
       s.files.ApplyToBalance();
+      if (s.entry.pay_mode != 0 && s.entry.bill_record >= kFirstEntryRecord) WriteBillPaid(s);
     });
   entry.type = ' ';
 }

@@ -52,6 +52,13 @@ void PrintDefaultDate(Session& s) {
           FormatTemplate("##/##/##", {e.default_month, e.default_day, e.default_year}));
 }
 
+void PrintBillToPay(Session& s) {
+  const EntryRecord& bill = s.files.current_entry;
+  WriteAt(s, 8, 33, bill.remarks);
+  WriteAt(s, 9, 49, FormatTemplate("######.##", {bill.amount}));
+  WriteAt(s, 9, 65, "Pay Next Bill ");
+}
+
 bool BalanceBelowMinimum(const Session& s) {
   return s.files.header.minimum_balance > s.files.header.balance;
 }

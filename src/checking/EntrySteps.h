@@ -12,6 +12,8 @@ namespace tw::entry {
 // slots, and the rule below them.
 void DrawFormText(Session& s);
 void PrintDefaultDate(Session& s);
+// Pay mode: the bill's payee and amount, and action 2 as "Pay Next Bill ".
+void PrintBillToPay(Session& s);
 bool BalanceBelowMinimum(const Session& s);
 // The balance, in the highlight colours when asked.
 void PrintBalance(Session& s, bool highlight);
@@ -42,7 +44,9 @@ FormResult EditShortForm(Session& s, char type);
 // ----- Saving (EntrySave.cpp).
 
 // Appends CurrentEntry to the check file, or a bill to the unpaid-bills
-// file, and rewrites that file's header with the new balance.
+// file, and rewrites that file's header with the new balance. In pay mode
+// the same save writes the bill paid as the pay-bills loop left it in
+// s.entry, leaving the unpaid-bills file in slot 2.
 void SaveEntry(Session& s);
 
 }  // namespace tw::entry

@@ -41,18 +41,25 @@ std::vector<ScreenSave> ScreenSaves() {
       {"bill", "1{Enter}1{Enter}" + Type("U") + WithoutEnter(FullForm{.flag = "M"}.Keys())},
       {"change", "1{Enter}3{Enter}C1{Enter}{Tab}{Tab}{Tab}{Tab}    45.00"},
       {"delete", "1{Enter}4{Enter}C2{Enter}Y"},
+      // The check and the bill it pays, moved on a month, in two files.
+      {"bill paid",
+       "1{Enter}2{Enter}{Enter}" + Type("C") + WithoutEnter(FullForm{.check = "102"}.Keys())},
       {"name added", "3{Enter}5{Enter}1{Enter}Rent"},
   };
 }
 
 // A check of 40 and a deposit of 100 (balance 60) in account 1, with
-// purchase groups; the program starts as after the companion program.
+// purchase groups, and a monthly bill due; the program starts as after the
+// companion program.
 void StartRegister(Scenario& sc) {
   StartDataFiles(sc.dir.path());
   AddNames(sc.File("GROUP1.dat"), {"Food"});
   AddEntries(sc.File("check1.dat"),
              {MakeEntry('C', 1, 10, 85, 40, "Grocer", 1, 101), MakeEntry('D', 1, 12, 85, 100)}, 60,
              101);
+  EntryRecord bill = MakeEntry('U', 1, 5, 85, 25, "Phone", 1);
+  bill.tax_flag = 'M';
+  AddEntries(sc.File("unpaid.dat"), {bill});
   std::ofstream(sc.File("CHAIN.tw"), std::ios::binary) << "\r\n";
 }
 

@@ -3,10 +3,12 @@
 BUILD_DIR   ?= build
 PREFIX      ?= /usr/local
 ASAN_DIR    ?= build-sanitize
+FUZZ_DIR    ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS        ?= $(shell nproc)
 GENERATOR   := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: run test build deps test-sanitize bench install package clean format
+.PHONY: run test build deps test-sanitize bench fuzz install package clean format
 
 run: build
 	./$(BUILD_DIR)/tallywix
@@ -26,6 +28,14 @@ test-sanitize: deps
 bench: build
 	for b in $(BUILD_DIR)/bench_*; do echo "== $$b"; $$b; done
 
+# Each fuzzer for FUZZ_SECONDS, from its corpus in tests/fuzz/corpus/ (clang).
+fuzz:
+	@sh tools/install-deps.sh fuzz
+	cmake -S . -B $(FUZZ_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLYWIX_FUZZ=ON \
+	  -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	sh tools/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
 
@@ -39,4 +49,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Makes sure the Debian packages the build and the tests need are installed.
+# Makes sure the Debian packages the build and the tests need are installed
+# ("fuzz": those of the fuzzers, clang and its libFuzzer, as well).
 # As root it installs what is missing; otherwise it prints the one line to run.
 set -e
 # libxml2-utils and librsvg2-bin check the SVG pictures; hledger and ledger
@@ -8,6 +9,7 @@ set -e
 # the time zones the import's tests run in.
 packages="cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev libofx-dev tmux tzdata
   libxml2-utils librsvg2-bin hledger ledger dpkg-dev file mandoc groff"
+[ "$1" = fuzz ] && packages="$packages clang libclang-rt-dev"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

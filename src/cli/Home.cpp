@@ -71,4 +71,14 @@ HomeResult ResolveHome(const std::optional<std::string>& named_dir, const Settin
   return DefaultHome(fs::absolute(dir, ec).lexically_normal());
 }
 
+std::filesystem::path BackupsRoot(const Settings& settings) {
+  namespace fs = std::filesystem;
+  // A relative XDG_STATE_HOME is not to be used, as with every XDG directory.
+  if (Set(settings.xdg_state_home) && fs::path(*settings.xdg_state_home).is_absolute())
+    return fs::path(*settings.xdg_state_home) / "tallywix" / "backups";
+  if (Set(settings.user_home))
+    return fs::path(*settings.user_home) / ".local" / "state" / "tallywix" / "backups";
+  return {};
+}
+
 }  // namespace tw

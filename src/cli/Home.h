@@ -23,4 +23,9 @@ struct HomeResult {
 HomeResult ResolveHome(const std::optional<std::string>& named_dir, const Settings& settings,
                        const std::filesystem::path& start_dir);
 
+// Where the backups of data directories go: $XDG_STATE_HOME/tallywix/backups
+// when XDG_STATE_HOME is an absolute path, else ~/.local/state/tallywix/backups;
+// empty without either.
+std::filesystem::path BackupsRoot(const Settings& settings);
+
 }  // namespace tw

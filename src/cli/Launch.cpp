@@ -14,6 +14,7 @@
 #include "cli/Refuse.h"
 #include "console/HeadlessRun.h"
 #include "console/KeyNotation.h"
+#include "records/DirectoryLock.h"
 
 namespace tw {
 namespace {
@@ -57,6 +58,15 @@ int Launch(const ProgramKind& kind, const std::vector<std::string>& args, const 
   } catch (const std::invalid_argument& e) {
     return Refuse(name, e.what());
   }
+  // One program per data directory; a lock passed from the program this
+  // one replaces is this program's already.
+  platform->disk.locks().AdoptInherited();
+  try {
+    platform->disk.HoldHome();
+  } catch (const DirectoryInUse& in_use) {
+    Tell(name, in_use.what());
+    return exit_status::kInUse;
+  }
   if (chdir(home.path.c_str()) != 0) return Refuse(name, "cannot change into ", home.path);
   // The other program, and this one started again by it, work in the same place.
   setenv("TALLYWIX_HOME", home.path.c_str(), 1);
@@ -64,11 +74,16 @@ int Launch(const ProgramKind& kind, const std::vector<std::string>& args, const 
       AbsoluteSettings(platform->disk.drives(), settings.printer, start_dir);
 
   ProgramEnd end;
-  if (options.keys_file) {
-    HeadlessOptions headless{options.attrs, settings.terminal.monochrome, std::string(name)};
-    end = RunHeadlessProgram(*platform, home.path, headless, keys, kind.body, handed);
-  } else {
-    end = RunInteractive(*platform, home.path, settings.terminal, kind.body, handed);
+  try {
+    if (options.keys_file) {
+      HeadlessOptions headless{options.attrs, settings.terminal.monochrome, std::string(name)};
+      end = RunHeadlessProgram(*platform, home.path, headless, keys, kind.body, handed);
+    } else {
+      end = RunInteractive(*platform, home.path, settings.terminal, kind.body, handed);
+    }
+  } catch (const DirectoryInUse& in_use) {
+    // The drive in force is another program's: the terminal is back by now.
+    end = {exit_status::kInUse, in_use.what()};
   }
   if (!end.message.empty()) Tell(name, end.message);
   return end.status;

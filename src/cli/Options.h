@@ -29,6 +29,7 @@ inline constexpr CommandText kTallywixCommand{
     "       tallywix dump [--record-length 20|46] FILE...\n"
     "       tallywix export [--journal FILE] [--csv DIR] [DIR]\n"
     "       tallywix import [OPTION...] FILE [DIR]\n"
+    "       tallywix backups [DIR]\n"
     "       tallywix --help | --version\n"
     "\n"
     "DIR is the data directory (the current drive) and must exist; by default\n"
@@ -43,15 +44,16 @@ inline constexpr CommandText kTallywixCommand{
     "for hledger and ledger (tallywix.journal), its unpaid bills as periodic rules\n"
     "beside it, and every data file as CSV (csv/), printing each path. import adds\n"
     "a bank statement (OFX, QFX or CSV) to a checking account (tallywix import\n"
-    "--help tells how).\n"
+    "--help tells how). backups lists the backups the utilities took of the data\n"
+    "directory.\n"
     "\n"
     "Environment: TALLYWIX_HOME, TALLYWIX_DRIVE_A..TALLYWIX_DRIVE_D (the drive\n"
     "letters), TALLYWIX_PRINTER (file:PATH, lp, lp:QUEUE), TALLYWIX_TODAY\n"
     "(MM-DD-YYYY), TALLYWIX_COMPANION, TALLYWIX_MONO=1, TALLYWIX_SOUND=off,\n"
-    "NO_COLOR.\n"
-    "Exit status: 0 ended, 1 a file dump could not read, a failed export or an\n"
-    "import that saved nothing, 2 a usage error or nowhere to run, 3 the keys ran\n"
-    "out. See tallywix(1).\n"};
+    "NO_COLOR, XDG_STATE_HOME (the backups).\n"
+    "Exit status: 0 ended, 1 a file dump could not read, a failed export, an\n"
+    "import that saved nothing or the data directory in use by another program,\n"
+    "2 a usage error or nowhere to run, 3 the keys ran out. See tallywix(1).\n"};
 
 // Fills `options` from the words after the program's name. Returns the exit
 // status when the run ends here: --help and --version write to `out`, a

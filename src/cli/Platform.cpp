@@ -1,5 +1,7 @@
 #include "cli/Platform.h"
 
+#include "cli/Home.h"
+
 namespace tw {
 
 Platform::Platform(const Settings& settings, const std::filesystem::path& home,
@@ -9,6 +11,8 @@ Platform::Platform(const Settings& settings, const std::filesystem::path& home,
       clock(settings.today),
       printer(MakePrinter(settings.printer, start_dir.string(), home.string())),
       program_start(successor.setting, executable_dir, settings.search_path,
-                    successor.default_name) {}
+                    successor.default_name) {
+  disk.set_backups_root(BackupsRoot(settings));
+}
 
 }  // namespace tw

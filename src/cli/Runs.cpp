@@ -5,8 +5,21 @@
 #include <stdexcept>
 
 #include "console/TerminalConsole.h"
+#include "records/DirectoryLock.h"
 
 namespace tw {
+namespace {
+
+// The locks on the data directories go to the program that takes this
+// one's place.
+HandOn WithLocks(HandOn hand_on, const Platform& platform) {
+  const DirectoryLocks& locks = platform.disk.locks();
+  hand_on.kept_open = locks.descriptors();
+  hand_on.environment.emplace_back(kLocksVariable, locks.PassedValue());
+  return hand_on;
+}
+
+}  // namespace
 
 ProgramEnd RunHeadlessProgram(Platform& platform, const std::filesystem::path& home,
                               const HeadlessOptions& options, const std::string& keys,
@@ -16,7 +29,7 @@ ProgramEnd RunHeadlessProgram(Platform& platform, const std::filesystem::path& h
     platform.program_start.set_hand_on([&] {
       HandOn hand_on = HeadlessHandOn(console, options);
       hand_on.environment.insert(hand_on.environment.end(), handed.begin(), handed.end());
-      return hand_on;
+      return WithLocks(std::move(hand_on), platform);
     });
     Session session(console, *platform.printer, platform.clock, platform.program_start,
                     platform.disk, home.string());
@@ -36,7 +49,9 @@ ProgramEnd RunInteractive(Platform& platform, const std::filesystem::path& home,
   } catch (const std::runtime_error& e) {
     return {exit_status::kUsage, e.what()};
   }
-  platform.program_start.set_hand_on([&] { return HandOn{{}, handed, {}}; });
+  platform.program_start.set_hand_on([&] {
+    return WithLocks(HandOn{{}, handed, {}, {}}, platform);
+  });
   Session session(*console, *platform.printer, platform.clock, platform.program_start,
                   platform.disk, home.string());
   ProgramEnd end = body(session);

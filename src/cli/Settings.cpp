@@ -11,6 +11,7 @@ Settings ReadSettings(const Environment& environment) {
   Settings settings;
   settings.tallywix_home = environment("TALLYWIX_HOME");
   settings.xdg_data_home = environment("XDG_DATA_HOME");
+  settings.xdg_state_home = environment("XDG_STATE_HOME");
   settings.user_home = environment("HOME");
   settings.today = text("TALLYWIX_TODAY");
   settings.printer = text("TALLYWIX_PRINTER");

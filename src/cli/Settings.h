@@ -14,16 +14,17 @@
 namespace tw {
 
 struct Settings {
-  std::optional<std::string> tallywix_home;  // TALLYWIX_HOME
-  std::optional<std::string> xdg_data_home;  // XDG_DATA_HOME
-  std::optional<std::string> user_home;      // HOME
-  std::string today;                         // TALLYWIX_TODAY ("" for the real date)
-  std::string printer;                       // TALLYWIX_PRINTER ("" for the default file)
-  std::string companion;                     // TALLYWIX_COMPANION ("" for plot510)
-  std::string search_path;                   // PATH
-  std::array<std::string, 4> drive_dirs;     // TALLYWIX_DRIVE_A.._D ("" for none)
-  std::string handed_keys;                   // TALLYWIX_HANDED_KEYS: a key file handed on
-  TerminalSettings terminal;                 // NO_COLOR, TALLYWIX_MONO, TALLYWIX_SOUND, TERM
+  std::optional<std::string> tallywix_home;   // TALLYWIX_HOME
+  std::optional<std::string> xdg_data_home;   // XDG_DATA_HOME
+  std::optional<std::string> xdg_state_home;  // XDG_STATE_HOME
+  std::optional<std::string> user_home;       // HOME
+  std::string today;                          // TALLYWIX_TODAY ("" for the real date)
+  std::string printer;                        // TALLYWIX_PRINTER ("" for the default file)
+  std::string companion;                      // TALLYWIX_COMPANION ("" for plot510)
+  std::string search_path;                    // PATH
+  std::array<std::string, 4> drive_dirs;      // TALLYWIX_DRIVE_A.._D ("" for none)
+  std::string handed_keys;                    // TALLYWIX_HANDED_KEYS: a key file handed on
+  TerminalSettings terminal;                  // NO_COLOR, TALLYWIX_MONO, TALLYWIX_SOUND, TERM
 };
 
 // The value of an environment variable, nullopt when it is not set.

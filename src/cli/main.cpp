@@ -1,12 +1,13 @@
 // The command line of tallywix: interactive on the terminal, headless with
-// --keys, the dump of data files, the export of a data directory and the
-// import of bank statements.
+// --keys, the dump of data files, the export of a data directory, the import
+// of bank statements and the list of its backups.
 
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "cli/BackupsList.h"
 #include "cli/ExportCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/Launch.h"
@@ -18,10 +19,11 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (!args.empty() && args[0] == "dump")
     return tw::RunDump({args.begin() + 1, args.end()}, std::cout, std::cerr);
-  if (!args.empty() && args[0] == "export") {
+  if (!args.empty() && (args[0] == "export" || args[0] == "backups")) {
     std::error_code ec;
-    return tw::RunExport({args.begin() + 1, args.end()}, tw::ReadSettings(),
-                         std::filesystem::current_path(ec), std::cout, std::cerr);
+    const auto run = args[0] == "export" ? tw::RunExport : tw::RunBackupsList;
+    return run({args.begin() + 1, args.end()}, tw::ReadSettings(),
+               std::filesystem::current_path(ec), std::cout, std::cerr);
   }
   if (!args.empty() && args[0] == "import") {
     std::error_code ec;

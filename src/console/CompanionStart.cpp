@@ -1,5 +1,6 @@
 #include "console/CompanionStart.h"
 
+#include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,6 +60,13 @@ std::vector<char*> Pointers(std::vector<std::string>& words) {
   return pointers;
 }
 
+void SetCloseOnExec(const std::vector<int>& fds, bool on) {
+  for (int fd : fds) {
+    int flags = ::fcntl(fd, F_GETFD);
+    if (flags >= 0) ::fcntl(fd, F_SETFD, on ? flags | FD_CLOEXEC : flags & ~FD_CLOEXEC);
+  }
+}
+
 std::string DirectoryOf(std::string_view path) {
   std::size_t slash = path.rfind('/');
   if (slash == std::string_view::npos) return "";
@@ -93,8 +101,10 @@ void ExecProgramStart::StartCompanion(Console& console, const std::string& home)
   std::fflush(nullptr);
   std::vector<char*> argv = Pointers(words);
   std::vector<char*> envp = Pointers(environment);
+  SetCloseOnExec(hand_on.kept_open, false);
   ::execve(program.c_str(), argv.data(), envp.data());
   std::string why = std::strerror(errno);
+  SetCloseOnExec(hand_on.kept_open, true);
   if (!hand_on.temp_file.empty()) ::unlink(hand_on.temp_file.c_str());
   RaiseError(err::kFileNotFound, program + " could not be started: " + why);
 }

@@ -11,12 +11,15 @@
 namespace tw {
 
 // What a run hands to the program that takes its place, beyond what it
-// inherits: words after the program's name and environment values. A
-// temporary file among them is removed again when the start fails.
+// inherits: words after the program's name, environment values, and open
+// descriptors it takes over (the locks on the data directories). A
+// temporary file among them is removed again when the start fails, and the
+// descriptors are closed on a later exec again.
 struct HandOn {
   std::vector<std::string> arguments;
   std::vector<std::pair<std::string, std::string>> environment;
   std::string temp_file;
+  std::vector<int> kept_open;
 };
 
 class ExecProgramStart : public ProgramStart {

@@ -81,21 +81,26 @@ HandlerOutcome FileNotFound(Session& s, Place place) {
 
 }  // namespace
 
-HandlerOutcome HandleError(Session& s, int code, Place place) {
+HandlerOutcome HandleError(Session& s, int code, Place place, Fallback fallback) {
   if (code == err::kFileNotFound) return FileNotFound(s, place);
   if (code == err::kInputPastEnd) return HandlerOutcome::kSkip;
 
   Reaction reaction = ReactionTo(s, code);
-  ShowHandlerScreen(s, {reaction.message},
-                    reaction.message.empty()
-                        ? FormatTemplate("Error ##  has occurred in line ####", {code, place.line})
-                        : "");
-  if (reaction.after == After::kRetry) return HandlerOutcome::kRetry;
+  const Key key = ShowHandlerScreen(
+      s, {reaction.message},
+      reaction.message.empty()
+          ? FormatTemplate("Error ##  has occurred in line ####", {code, place.line})
+          : "");
+  const bool escaped = key == Key{key::kEsc, 0};
+  const bool retry = reaction.after == After::kRetry;
+  if (retry && !escaped) return HandlerOutcome::kRetry;
+  if (fallback == Fallback::kGiveUp || (fallback == Fallback::kGiveUpOnEsc && retry))
+    return HandlerOutcome::kGiveUp;
   throw Transfer{Destination::kMainMenu};
 }
 
-void ShowHandlerScreen(Session& s, const std::vector<std::string>& message,
-                       const std::string& error_line) {
+Key ShowHandlerScreen(Session& s, const std::vector<std::string>& message,
+                      const std::string& error_line) {
   TextScreen& screen = s.screen();
   screen.Clear();
   screen.Locate(11, 30);
@@ -109,16 +114,23 @@ void ShowHandlerScreen(Session& s, const std::vector<std::string>& message,
     screen.Locate(9 + static_cast<int>(i), 30);
     screen.Write(message[i]);
   }
-  s.console.ReadKey();
+  return s.console.ReadKey();
 }
 
-StepResult Attempt(Session& s, Place place, const std::function<void()>& step) {
+StepResult Attempt(Session& s, Place place, const std::function<void()>& step, Fallback fallback) {
   for (;;) {
     try {
       step();
       return StepResult::kDone;
     } catch (const DeviceError& e) {
-      if (HandleError(s, e.code(), place) == HandlerOutcome::kSkip) return StepResult::kSkipped;
+      switch (HandleError(s, e.code(), place, fallback)) {
+        case HandlerOutcome::kRetry:
+          break;
+        case HandlerOutcome::kSkip:
+          return StepResult::kSkipped;
+        case HandlerOutcome::kGiveUp:
+          return StepResult::kGaveUp;
+      }
     }
   }
 }

@@ -2,7 +2,9 @@
 // The one error handler, and `Attempt`, through which every screen program
 // runs each step that can fail. The handler decides by code and place: the
 // step is retried, skipped (it then has done nothing), or control leaves
-// for the main menu or the top of start-up by a Transfer.
+// for the main menu or the top of start-up by a Transfer. Every retry
+// message can be left with Esc, which goes where the handler goes when it
+// does not retry.
 
 #include <functional>
 #include <string>
@@ -23,19 +25,34 @@ struct Place {
   PlaceKind kind = PlaceKind::kOther;
 };
 
-enum class StepResult { kDone, kSkipped };
+// Where a failure leads that the handler answers with the main menu. A step
+// that must not leave its caller (the names reload of the main menu, which
+// would otherwise fail again on every choice) gives up instead: the message
+// is shown and waited for, then the caller goes on.
+enum class Fallback {
+  kMainMenu,
+  kGiveUp,
+  kGiveUpOnEsc,  // only Esc on a retry message gives up; the rest go to the main menu
+};
 
-StepResult Attempt(Session& s, Place place, const std::function<void()>& step);
+// kGaveUp: the step failed with a message and did nothing (only with a
+// Fallback that gives up).
+enum class StepResult { kDone, kSkipped, kGaveUp };
 
-enum class HandlerOutcome { kRetry, kSkip };
+StepResult Attempt(Session& s, Place place, const std::function<void()>& step,
+                   Fallback fallback = Fallback::kMainMenu);
 
-// Settles one error: returns kRetry or kSkip, or throws a Transfer.
-HandlerOutcome HandleError(Session& s, int code, Place place);
+enum class HandlerOutcome { kRetry, kSkip, kGiveUp };
+
+// Settles one error: returns kRetry, kSkip or (by the fallback) kGiveUp, or
+// throws a Transfer.
+HandlerOutcome HandleError(Session& s, int code, Place place,
+                           Fallback fallback = Fallback::kMainMenu);
 
 // The handler's screen: cleared, the message from row 9, column 30 down
 // (with `error_line` at row 9, column 25 when given), "PRESS ANY KEY TO
-// CONTINUE" below, then the wait for a key.
-void ShowHandlerScreen(Session& s, const std::vector<std::string>& message,
-                       const std::string& error_line = {});
+// CONTINUE" below, then the wait for a key, which it returns.
+Key ShowHandlerScreen(Session& s, const std::vector<std::string>& message,
+                      const std::string& error_line = {});
 
 }  // namespace tw

@@ -58,8 +58,9 @@ Destination RunMenu(Session& s, const MenuTable& table) {
     ShowMenu(s);
     ChoiceResult result = kShowMenuAgain;
     for (;;) {
-      if (table.before_choice) table.before_choice(s);
+      const bool shown = !table.before_choice || table.before_choice(s);
       const MenuChoice* choice = FindChoice(table, s.value(1));
+      if (choice == nullptr && !shown) break;
       if (choice == nullptr) {
         ReEditForm(s);
         continue;

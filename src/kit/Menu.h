@@ -32,8 +32,10 @@ struct MenuTable {
   std::vector<std::string_view> items;  // items 1..n (at most 8)
   std::vector<MenuChoice> choices;
   // Runs after the menu is shown and again before every choice is looked up
-  // (the main menu reloads the names here).
-  std::function<void(Session&)> before_choice = nullptr;
+  // (the main menu reloads the names here). False when it took the menu off
+  // the screen (an error message): a choice the table does not hold then
+  // shows the menu afresh instead of "DATA ERROR".
+  std::function<bool(Session&)> before_choice = nullptr;
 };
 
 // A choice that only leads somewhere.

@@ -1,5 +1,7 @@
 #include "kit/Names.h"
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -46,10 +48,32 @@ std::string AccountNameToLine(const std::string& name) {
   return line + "\"";
 }
 
-void LoadNames(Session& s) {
+namespace {
+
+struct LoadedNames {
+  std::string owner_name;
+  std::array<std::string, 11> account_names;
+  std::string account_name;
+};
+
+LoadedNames NamesOf(const Session& s) {
+  return {s.owner_name, s.account_names, s.account_name};
+}
+
+void PutBack(Session& s, const LoadedNames& names) {
+  s.owner_name = names.owner_name;
+  s.account_names = names.account_names;
+  s.account_name = names.account_name;
+}
+
+// The steps of the load; false when one of them gave up (by the fallback).
+bool LoadNamesSteps(Session& s, Fallback fallback) {
   DataFiles& files = s.files;
   const std::string wanted_group = files.wanted_group_file;
   const std::string wanted_check = files.wanted_check_file;
+  auto attempt = [&](Place place, const std::function<void()>& step) {
+    return Attempt(s, place, step, fallback);
+  };
 
   // The owner's name is record 2 of account 1's group file, opened here
   // under its lower-case spelling.
@@ -57,24 +81,45 @@ void LoadNames(Session& s) {
   files.wanted_check_file = CheckFileName(1);
   files.ForgetSlotNames();
   files.CloseAll();
-  Attempt(s, place::kOwnerFiles, [&] { files.OpenAccountFiles(); });
-  Attempt(s, place::kOwnerName, [&] { s.owner_name = files.ReadName(2); });
-
+  bool gave_up =
+      attempt(place::kOwnerFiles, [&] { files.OpenAccountFiles(); }) == StepResult::kGaveUp ||
+      attempt(place::kOwnerName, [&] { s.owner_name = files.ReadName(2); }) == StepResult::kGaveUp;
   files.wanted_group_file = wanted_group;
   files.wanted_check_file = wanted_check;
+  if (gave_up) return false;
 
   std::unique_ptr<TextReader> reader;
-  if (Attempt(s, place::kAccountFile, [&] {
-        reader = files.disk().OpenText(files.data_drive + kAccountNamesFile);
-      }) == StepResult::kSkipped)
-    return;
+  switch (attempt(place::kAccountFile,
+                  [&] { reader = files.disk().OpenText(files.data_drive + kAccountNamesFile); })) {
+    case StepResult::kDone:
+      break;
+    case StepResult::kSkipped:
+      return true;
+    case StepResult::kGaveUp:
+      return false;
+  }
   for (int k = 1; k <= 10; ++k) {
-    Attempt(s, place::kAccountLine,
-            [&] { s.account_names[k] = AccountNameFromLine(reader->ReadLine()); });
+    if (attempt(place::kAccountLine, [&] {
+          s.account_names[k] = AccountNameFromLine(reader->ReadLine());
+        }) == StepResult::kGaveUp)
+      return false;
   }
   reader.reset();
   int active = files.ActiveAccountNumber();
   s.account_name = active >= 1 && active <= 10 ? s.account_names[active] : std::string();
+  return true;
+}
+
+}  // namespace
+
+bool LoadNames(Session& s, Fallback fallback) {
+  // The names come from the drive in force: its directory is this program's
+  // now, and the one in force before is let go.
+  s.files.disk().HoldDrive(s.files.data_drive);
+  const LoadedNames before = NamesOf(s);
+  if (LoadNamesSteps(s, fallback)) return true;
+  PutBack(s, before);
+  return false;
 }
 
 void SaveAccountNames(Session& s) {

@@ -5,12 +5,16 @@
 #include <string>
 
 #include "Session.h"
+#include "kit/ErrorHandler.h"
 
 namespace tw {
 
 // Reloads OwnerName, AccountNames and AccountName; closes all files and
-// leaves account 1's files open.
-void LoadNames(Session& s);
+// leaves account 1's files open. A failure goes to the error handler; when
+// the fallback makes it give up, the names loaded before are kept whole and
+// the result is false. The directory of the drive in force is held first
+// (Disk::HoldDrive; another program holding it raises DirectoryInUse).
+bool LoadNames(Session& s, Fallback fallback = Fallback::kMainMenu);
 // Rewrites account.tw with the ten names.
 void SaveAccountNames(Session& s);
 

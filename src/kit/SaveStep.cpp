@@ -8,11 +8,15 @@ StepResult AttemptSave(Session& s, Place place, const std::function<void()>& wri
   return Attempt(s, place, [&] { SaveWhole(s.files, writes); });
 }
 
-void RecoverDataDrive(Session& s, Place place) {
+bool RecoverDataDrive(Session& s, Place place, Fallback fallback) {
   Recovery found = Recovery::kNothing;
-  Attempt(s, place, [&] { found = s.files.RecoverUnfinishedWork(); });
+  if (Attempt(
+          s, place, [&] { found = s.files.RecoverUnfinishedWork(); }, fallback) ==
+      StepResult::kGaveUp)
+    return false;
   if (found == Recovery::kNotFinished)
     ShowHandlerScreen(s, {"UNFINISHED SAVE NOT UNDONE", "DATA DRIVE IS READ ONLY"});
+  return true;
 }
 
 }  // namespace tw

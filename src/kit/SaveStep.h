@@ -19,7 +19,7 @@ StepResult AttemptSave(Session& s, Place place, const std::function<void()>& wri
 // Looks for what a kill or power loss left unfinished on the data drive and
 // finishes it (records/Recovery.h), before anything there is read. A save
 // that cannot be undone is told on the handler's screen; the drive then
-// takes no writes.
-void RecoverDataDrive(Session& s, Place place);
+// takes no writes. False when the fallback gave the step up.
+bool RecoverDataDrive(Session& s, Place place, Fallback fallback = Fallback::kMainMenu);
 
 }  // namespace tw

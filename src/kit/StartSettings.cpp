@@ -28,7 +28,7 @@ std::optional<int> ColorItem(const std::string& item) {
   std::string text = item.substr(first, last - first + 1);
   char* end = nullptr;
   long value = std::strtol(text.c_str(), &end, 10);
-  if (*end != '\0' || value < 0 || value > 15) return std::nullopt;
+  if (end != text.c_str() + text.size() || value < 0 || value > 15) return std::nullopt;
   return static_cast<int>(value);
 }
 
@@ -44,6 +44,8 @@ void ReadConfig(Session& s, StartSettings& settings) {
         for (auto& item : items) item = reader->ReadItem();
       }) == StepResult::kSkipped)
     return;
+  for (const auto& item : items)
+    if (item.find('\0') != std::string::npos) return;
   std::array<int, 7> codes{};
   for (int i = 0; i < 7; ++i) {
     std::optional<int> code = ColorItem(items[2 + i]);
@@ -72,7 +74,11 @@ std::string ValidDataDrive(Session& s, const std::string& candidate) {
 }
 
 void TakeDataDrive(Session& s, const std::string& candidate) {
-  s.files.data_drive = ValidDataDrive(s, candidate);
+  const std::string drive = ValidDataDrive(s, candidate);
+  // This program's before anything there is touched (a second program would
+  // otherwise undo the first one's unfinished save).
+  s.files.disk().HoldDrive(drive);
+  s.files.data_drive = drive;
   s.drive_label = s.files.data_drive.empty() ? "" : "Data Drive is ";
 }
 

@@ -16,8 +16,9 @@ struct StartSettings {
 };
 
 // The nine items of config.tw, taken together or not at all: a missing
-// file, fewer than nine items or a colour that is not a code 0-15 leave
-// every default standing.
+// file (or one that is no regular file), fewer than nine items, a NUL byte
+// in one (a damaged file) or a colour that is not a code 0-15 leave every
+// default standing.
 void ReadConfig(Session& s, StartSettings& settings);
 
 // CHAIN.tw's one item replaces the data drive. Returns whether the file is
@@ -28,7 +29,9 @@ bool ReadChain(Session& s, StartSettings& settings);
 // them and the letter has a directory; "" (the current drive) otherwise.
 std::string ValidDataDrive(Session& s, const std::string& candidate);
 
-// Puts the valid form of the candidate in force, with its DriveLabel.
+// Puts the valid form of the candidate in force, with its DriveLabel, and
+// holds its directory for this program (Disk::HoldDrive; another program
+// holding it raises DirectoryInUse).
 void TakeDataDrive(Session& s, const std::string& candidate);
 
 // The account text as an account number; outside 1-10 it means account 1.

@@ -107,6 +107,11 @@ void DataFiles::AppendEntry() {
     RaiseError(err::kBadRecordNumber, "bad record number " + std::to_string(header.next_record));
   // Checked before writing, so a full file gets no entry its header cannot count.
   if (header.next_record == kLargestRecord) RaiseError(err::kOverflow, "overflow");
+  // A header that claims more entries than the file holds is damaged: the
+  // save would pad the file with blank entries up to it. Entries past the
+  // count (left by sorts of earlier versions) are fine to write over.
+  if (header.next_record > Slot2().record_count() + 1)
+    RaiseError(err::kBadRecordNumber, "the header counts more entries than the file holds");
   WriteEntry(header.next_record);
   ++header.next_record;
 }
@@ -159,6 +164,18 @@ void DataFiles::WriteName(int record, const std::string& name) {
   bytes.fill(' ');
   std::copy_n(name.begin(), std::min(name.size(), bytes.size()), bytes.begin());
   Put(1, record, bytes.data());
+}
+
+void DataFiles::AppendName(const std::string& name) {
+  // A names file never started has no place for names: writing would go
+  // over its first records. One whose count lies past its end is damaged
+  // (record 2 of a group file, the owner's name, may be missing).
+  if (next_name_record < kFirstNameRecord)
+    RaiseError(err::kBadRecordNumber, "bad record number " + std::to_string(next_name_record));
+  if (next_name_record > std::max(Slot1().record_count() + 1, kFirstNameRecord))
+    RaiseError(err::kBadRecordNumber, "the header counts more names than the file holds");
+  WriteName(next_name_record, name);
+  ++next_name_record;
 }
 
 void DataFiles::WriteNextNameRecord() {

@@ -62,6 +62,9 @@ class DataFiles {
   // Marks entry `record` deleted: its type byte becomes "Z" and every other
   // byte stays as stored. CurrentEntry is left as it was.
   void MarkEntryDeleted(int record);
+  // Writes CurrentEntry as record NextRecord and counts it. A NextRecord
+  // below 2 or past the end of the file is a bad record number (63), a full
+  // file the overflow error (6); either way nothing is written.
   void AppendEntry();
   void ApplyToBalance();
   void WriteHeader();
@@ -74,6 +77,11 @@ class DataFiles {
   // A slot without a file raises the bad-file-number error (52).
   std::string ReadName(int record);
   void WriteName(int record, const std::string& name);
+  // Writes the name as record NextNameRecord and counts it (in memory; the
+  // count reaches the file by WriteNextNameRecord). A count below the first
+  // name record, or past the end of the file, is a bad record number (63)
+  // and nothing is written.
+  void AppendName(const std::string& name);
   void WriteNextNameRecord();
 
   // The names open in the slots ("" when none).

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
+#include <random>
 
 #include "records/DiskFile.h"
 #include "records/ErrnoMapping.h"
@@ -21,10 +23,24 @@ int DriveIndex(char letter) {
   return std::toupper(static_cast<unsigned char>(letter)) - 'A';
 }
 
+// Opens an existing file for reading. Only a regular file is one the
+// program reads: a directory, a pipe or a device (perhaps behind a link)
+// counts as no file at all, and is never waited on.
+int OpenRegularFile(SystemCalls& calls, const std::filesystem::path& path,
+                    const std::string& shown_name) {
+  int fd = calls.Open(path.string(), O_RDONLY | O_NONBLOCK, 0);
+  if (fd < 0) RaiseSystemError(-fd, "cannot open " + shown_name);
+  struct stat info;
+  int error = calls.FStat(fd, &info);
+  if (error == 0 && S_ISREG(info.st_mode)) return fd;
+  calls.Close(fd);
+  if (error < 0) RaiseSystemError(-error, "cannot open " + shown_name);
+  RaiseError(err::kFileNotFound, shown_name + " is not a regular file");
+}
+
 std::string ReadWholeFile(SystemCalls& calls, const std::filesystem::path& path,
                           const std::string& shown_name) {
-  int fd = calls.Open(path.string(), O_RDONLY, 0);
-  if (fd < 0) RaiseSystemError(-fd, "cannot open " + shown_name);
+  int fd = OpenRegularFile(calls, path, shown_name);
   std::string text;
   char buffer[4096];
   for (;;) {
@@ -40,12 +56,36 @@ std::string ReadWholeFile(SystemCalls& calls, const std::filesystem::path& path,
   return text;
 }
 
-// Writes all of `text` to a new file at `path` and flushes it to the device;
-// on failure nothing is left.
-void WriteNewFile(SystemCalls& calls, const std::filesystem::path& path, std::string_view text,
-                  const std::string& shown_name) {
-  int fd = calls.Open(path.string(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+// Creates a work file in `dir` for a new version of `target`: a new file of
+// its own (never one that exists, nor through a link planted at its name),
+// under a name that matches no pattern of the data set. Returns its fd.
+int CreateTempFile(SystemCalls& calls, const std::filesystem::path& dir, const std::string& target,
+                   std::filesystem::path* path) {
+  std::random_device random;
+  for (int tries = 0;; ++tries) {
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
+    *path = dir / ("~" + target + "." + suffix + ".tmp");
+    int fd = calls.Open(path->string(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+    if (fd >= 0) return fd;
+    if (fd != -EEXIST || tries == 99) RaiseSystemError(-fd, "cannot write " + target);
+  }
+}
+
+// Opens `path` to be written over from its start: made when missing,
+// emptied when there. A link at the name is not followed (64), and a pipe
+// is not waited on.
+int OpenInPlace(SystemCalls& calls, const std::filesystem::path& path,
+                const std::string& shown_name) {
+  int fd = calls.Open(path.string(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK, 0666);
   if (fd < 0) RaiseSystemError(-fd, "cannot write " + shown_name);
+  return fd;
+}
+
+// Writes all of `text` to the new file `fd` at `path` and flushes it to the
+// device; on failure nothing is left.
+void WriteNewFile(SystemCalls& calls, int fd, const std::filesystem::path& path,
+                  std::string_view text, const std::string& shown_name) {
   std::size_t done = 0;
   int error = 0;
   while (done < text.size() && !error) {
@@ -102,6 +142,8 @@ std::filesystem::path Disk::DirectoryOf(std::string_view name, std::string* file
   if (error == -ENOENT || error == -ENOTDIR || (error == 0 && !S_ISDIR(info.st_mode)))
     RaiseError(err::kDiskNotReady, "disk not ready: " + dir.string());
   if (error < 0) RaiseSystemError(-error, "cannot reach " + dir.string());
+  if (drive_to_hold_ && dir == *drives_.letters[*drive_to_hold_] && locks_.HoldDrive(dir))
+    drive_to_hold_.reset();
 
   std::filesystem::path relative(name);
   *file_name = relative.filename().string();
@@ -127,7 +169,8 @@ std::unique_ptr<RandomFile> Disk::OpenRandomReadOnly(std::string_view name, int 
 }
 
 std::unique_ptr<TextReader> Disk::OpenText(std::string_view name) {
-  return MakeTextReader(ReadBytes(name));
+  std::string shown(name);
+  return MakeFileTextReader(calls_, OpenRegularFile(*calls_, Resolve(name), shown), shown);
 }
 
 std::string Disk::ReadBytes(std::string_view name) {
@@ -137,8 +180,9 @@ std::string Disk::ReadBytes(std::string_view name) {
 void Disk::WriteText(std::string_view name, const std::vector<std::string>& lines) {
   std::string file;
   std::filesystem::path dir = DirectoryOf(name, &file);
-  std::filesystem::path temp = dir / ("~" + file + ".tmp");
-  WriteNewFile(*calls_, temp, TextOfLines(lines), std::string(name));
+  std::filesystem::path temp;
+  int fd = CreateTempFile(*calls_, dir, file, &temp);
+  WriteNewFile(*calls_, fd, temp, TextOfLines(lines), std::string(name));
   try {
     ReplaceFile(temp, dir, file);
   } catch (const DeviceError&) {
@@ -151,7 +195,9 @@ void Disk::WriteText(std::string_view name, const std::vector<std::string>& line
 void Disk::WriteFlushed(std::string_view name, std::string_view bytes) {
   std::string file;
   std::filesystem::path dir = DirectoryOf(name, &file);
-  WriteNewFile(*calls_, FindIgnoringCase(*calls_, dir, file), bytes, std::string(name));
+  std::filesystem::path path = FindIgnoringCase(*calls_, dir, file);
+  WriteNewFile(*calls_, OpenInPlace(*calls_, path, std::string(name)), path, bytes,
+               std::string(name));
   FlushDirectory(dir);
 }
 
@@ -267,6 +313,39 @@ void Disk::Rename(std::string_view from, std::string_view to) {
   std::string to_file;
   std::filesystem::path to_dir = DirectoryOf(to, &to_file);
   ReplaceFile(Resolve(from), to_dir, to_file);
+}
+
+void Disk::BackUp(std::string_view drive, const std::vector<std::string>& patterns,
+                  BackupReason reason) {
+  std::string unused;
+  std::filesystem::path dir = DirectoryOf(std::string(drive) + "x", &unused);
+  std::vector<std::string> entries;
+  if (int error = calls_->ListDirectory(dir.string(), &entries); error < 0)
+    RaiseSystemError(-error, "cannot read the directory " + dir.string());
+  std::vector<std::string> files;
+  for (const auto& entry : entries) {
+    struct stat info;
+    bool matches = std::any_of(patterns.begin(), patterns.end(),
+                               [&](const std::string& p) { return MatchesPattern(p, entry); });
+    if (matches && calls_->Stat((dir / entry).string(), &info) == 0 && S_ISREG(info.st_mode))
+      files.push_back(entry);
+  }
+  // Nothing there to erase or replace: nothing to keep.
+  if (!files.empty()) backups().Make(dir, files, reason);
+}
+
+void Disk::HoldHome() {
+  locks_.HoldHome(drives_.current);
+}
+
+void Disk::HoldDrive(std::string_view drive) {
+  drive_to_hold_.reset();
+  if (drive.size() < 2 || drive[1] != ':' || !HasDrive(drive[0])) {
+    locks_.HoldDrive(std::nullopt);
+    return;
+  }
+  int index = DriveIndex(drive[0]);
+  if (!locks_.HoldDrive(*drives_.letters[index])) drive_to_hold_ = index;
 }
 
 bool Disk::Exists(std::string_view name) {

@@ -12,6 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include "records/Backups.h"
+#include "records/DirectoryLock.h"
+
 namespace tw {
 
 // Where the current drive and the letters A: to D: are.
@@ -59,7 +62,8 @@ class TextReader {
   virtual std::string ReadItem() = 0;
   // One whole line, without its line end (CR LF, LF or CR).
   virtual std::string ReadLine() = 0;
-  virtual bool AtEnd() const = 0;
+  // True when nothing is left (it may read ahead to tell).
+  virtual bool AtEnd() = 0;
 };
 
 class SystemCalls;
@@ -97,15 +101,20 @@ class Disk {
                                          Reads reads = Reads::kFromDisk);
   // An existing file for reading only (missing: 53); it is never created.
   std::unique_ptr<RandomFile> OpenRandomReadOnly(std::string_view name, int record_length);
-  std::unique_ptr<TextReader> OpenText(std::string_view name);  // missing: 53
-  // A whole file's bytes; missing: 53.
+  // A text file read as far as its reader is asked (TextFile.h). Missing, or
+  // anything but a regular file (a directory, a pipe, a device): 53.
+  std::unique_ptr<TextReader> OpenText(std::string_view name);
+  // A whole file's bytes; missing, or no regular file: 53.
   std::string ReadBytes(std::string_view name);
-  // Writes a whole text file, each line ended by CR LF. The new text takes the
-  // old one's place in one step, on the device before the step, so a failed
-  // write or a power loss leaves the old file whole.
+  // Writes a whole text file, each line ended by CR LF. The text goes to a
+  // new work file of its own, flushed to the device, which then takes the
+  // old one's place in one step (a link at the name is replaced, never
+  // written through), so a failed write or a power loss leaves the old file
+  // whole.
   void WriteText(std::string_view name, const std::vector<std::string>& lines);
   // Writes a whole file in place (made or emptied first) and flushes it and
-  // its directory entry to the device; on failure nothing of it is left.
+  // its directory entry to the device; on failure nothing of it is left. A
+  // link at the name is never written through (64).
   void WriteFlushed(std::string_view name, std::string_view bytes);
   // Flushes the directory the named file lies in, so that a file made,
   // renamed or deleted there stays so after a power loss.
@@ -136,6 +145,27 @@ class Disk {
   // The path a name stands for, whatever the case of the file on disk.
   std::filesystem::path Resolve(std::string_view name);
 
+  // One program per data directory (DirectoryLock.h): the current drive's
+  // directory is held for the whole run, the directory of the drive letter
+  // in force ("" for none, else "A:".."D:") while it is in force. A drive
+  // whose directory is not there yet is held at its first use. Both raise
+  // DirectoryInUse when another program holds the directory.
+  // Copies the files of drive `drive` ("" or "A:".."D:") that match any of
+  // `patterns` ("*.dat", "check1.dat"; any case) into a new backup before a
+  // utility erases or replaces them (Backups.h); no backup when none
+  // matches. Raises the error code of a failing step; the drive is only read.
+  void BackUp(std::string_view drive, const std::vector<std::string>& patterns,
+              BackupReason reason);
+  // Where the backups of the data directories go; "" (the start) for
+  // nowhere, and every backup fails.
+  void set_backups_root(std::filesystem::path root) { backups_root_ = std::move(root); }
+  Backups backups() const { return Backups(backups_root_, calls_); }
+
+  void HoldHome();
+  void HoldDrive(std::string_view drive);
+  DirectoryLocks& locks() { return locks_; }
+  const DirectoryLocks& locks() const { return locks_; }
+
  private:
   // The directory a name's drive stands for and the file name after it.
   std::filesystem::path DirectoryOf(std::string_view name, std::string* file_name);
@@ -152,6 +182,9 @@ class Disk {
 
   Drives drives_;
   std::shared_ptr<SystemCalls> calls_;
+  std::filesystem::path backups_root_;
+  DirectoryLocks locks_;
+  std::optional<int> drive_to_hold_;  // the index of a letter in force but not yet held
 };
 
 }  // namespace tw

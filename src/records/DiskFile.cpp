@@ -172,6 +172,17 @@ class DiskFile : public RandomFile {
   bool read_only_;
 };
 
+// Only a regular file holds records: anything else at the name is as bad a
+// name for a data file as a directory is.
+void RequireRegularFile(SystemCalls& calls, int fd, const std::string& shown_name) {
+  struct stat info;
+  int error = calls.FStat(fd, &info);
+  if (error == 0 && S_ISREG(info.st_mode)) return;
+  calls.Close(fd);
+  if (error < 0) RaiseSystemError(-error, "cannot open " + shown_name);
+  RaiseError(err::kBadFileName, shown_name + " is not a regular file");
+}
+
 }  // namespace
 
 std::unique_ptr<RandomFile> OpenDiskFile(std::shared_ptr<SystemCalls> calls,
@@ -180,8 +191,11 @@ std::unique_ptr<RandomFile> OpenDiskFile(std::shared_ptr<SystemCalls> calls,
                                          bool read_only, Reads reads) {
   if (record_length < 1 || record_length > 32767)
     RaiseError(err::kIllegalArgument, "bad record length for " + shown_name);
-  int fd = calls->Open(path.string(), read_only ? O_RDONLY : O_RDWR | O_CREAT, 0666);
+  // Never waits on a pipe or a device standing at a data file's name.
+  int flags = (read_only ? O_RDONLY : O_RDWR | O_CREAT) | O_NONBLOCK;
+  int fd = calls->Open(path.string(), flags, 0666);
   if (fd < 0) RaiseSystemError(-fd, "cannot open " + shown_name);
+  RequireRegularFile(*calls, fd, shown_name);
   return std::make_unique<DiskFile>(std::move(calls), fd, shown_name, record_length, reads,
                                     read_only);
 }

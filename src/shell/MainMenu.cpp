@@ -20,8 +20,10 @@ Destination MainMenu(Session& s) {
                   {"5", ChangeDataDrive},
                   {"6", GoTo(Destination::kExit)},
                   {"e", ErrorTest}},
-      // The names are fresh whichever program is chosen.
-      .before_choice = LoadNames,
+      // The names are fresh whichever program is chosen. A reload that fails
+      // keeps the names loaded before and the choice goes on, so the exit
+      // and the drive change stay within reach of a drive that keeps failing.
+      .before_choice = [](Session& s) { return LoadNames(s, Fallback::kGiveUp); },
   };
   return RunMenu(s, table);
 }

@@ -14,6 +14,17 @@ inline constexpr Place kChainDelete{1112};
 inline constexpr Place kRecoverDrive{1113};
 }  // namespace place
 
+namespace {
+
+// Finishes what a kill left unfinished on the data drive, before anything
+// there is read, then loads the names from it. False when the fallback gave
+// a failing step up.
+bool OpenDataDrive(Session& s, Fallback fallback) {
+  return RecoverDataDrive(s, place::kRecoverDrive, fallback) && LoadNames(s, fallback);
+}
+
+}  // namespace
+
 Destination StartUp(Session& s) {
   TextScreen& screen = s.screen();
   screen.Reset();
@@ -33,11 +44,13 @@ Destination StartUp(Session& s) {
   if (ReadChain(s, settings))
     Attempt(s, place::kChainDelete, [&] { s.files.disk().Delete("CHAIN.tw"); });
 
-  TakeDataDrive(s, settings.drive);
-  // Before anything on the data drive is read.
-  RecoverDataDrive(s, place::kRecoverDrive);
   s.files.SetAccountFiles(AccountNumber(settings.account));
-  LoadNames(s);
+  TakeDataDrive(s, settings.drive);
+  if (!OpenDataDrive(s, Fallback::kGiveUpOnEsc)) {
+    // Esc on a drive that is not ready: start on the current drive instead.
+    TakeDataDrive(s, "");
+    OpenDataDrive(s, Fallback::kMainMenu);
+  }
 
   screen.SetColors(s.colors.normal_fg, s.colors.normal_bg);
   screen.SetBorder(s.colors.border);

@@ -119,6 +119,13 @@ char32_t DecodeUtf8(std::string_view utf8, std::size_t& pos) {
     }
     ch = (ch << 6) | (next & 0x3F);
   }
+  // An overlong form (C0 B1 for "1"), an encoded surrogate or a code past
+  // U+10FFFF is no UTF-8 either.
+  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (ch < kSmallest[length] || (ch >= 0xD800 && ch <= 0xDFFF) || ch > 0x10FFFF) {
+    ++pos;
+    return kBadUtf8;
+  }
   pos += length;
   return ch;
 }

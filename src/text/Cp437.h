@@ -19,7 +19,9 @@ std::string Cp437ToUtf8(std::string_view cp437);
 void AppendUtf8(std::string& out, char32_t ch);
 
 // Decodes the UTF-8 character at `pos` and moves `pos` past it. A malformed
-// sequence gives kBadUtf8 and moves `pos` past its first byte only.
+// sequence (a stray or missing continuation byte, an overlong form, an
+// encoded surrogate, a code past U+10FFFF) gives kBadUtf8 and moves `pos`
+// past its first byte only.
 inline constexpr char32_t kBadUtf8 = 0xFFFFFFFF;
 char32_t DecodeUtf8(std::string_view utf8, std::size_t& pos);
 

@@ -62,11 +62,7 @@ void AddName(Session& s, const NameLabels& labels) {
 
   const std::string name = s.value(1);
   AttemptSave(s, place::kAddName, [&] {
-    // A names file never started has no place for names: writing would go
-    // over its first records.
-    if (files.next_name_record < kFirstNameRecord) RaiseError(err::kBadRecordNumber);
-    files.WriteName(files.next_name_record, name);
-    ++files.next_name_record;
+    files.AppendName(name);
     files.WriteNextNameRecord();
   });
 }

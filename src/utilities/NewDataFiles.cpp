@@ -1,20 +1,23 @@
 // Erases the data set on the data drive and starts a new one: for each of
 // the ten accounts an empty check file and an empty group file, the
 // unpaid-bills file, and the investment files, each holding only its
-// header. The new set takes the old one's place whole (records/NewFiles.h);
-// once it has, nothing of the old set can be had back: the question is the
-// only guard.
+// header. The new set takes the old one's place whole (records/NewFiles.h),
+// and what it erases is copied to a backup first; a backup that cannot be
+// made stops the utility before anything is erased.
 
 #include "kit/Editing.h"
 #include "kit/ErrorHandler.h"
 #include "kit/Frame.h"
+#include "records/DataSet.h"
 #include "records/NewFiles.h"
+#include "utilities/BackupStep.h"
 #include "utilities/Utilities.h"
 
 namespace tw {
 
 namespace place {
 inline constexpr Place kStartDataSet{6321};
+inline constexpr Place kBackUp{6326};
 }  // namespace place
 
 namespace {
@@ -35,6 +38,9 @@ bool ConfirmedErase(Session& s) {
 Destination StartNewDataFiles(Session& s) {
   if (!ConfirmedErase(s)) return Destination::kUtilitiesMenu;
 
+  if (!BackUpBeforeReplace(s, place::kBackUp, {kDataFilesPattern, kSettingsFilesPattern},
+                           BackupReason::kNewDataFiles))
+    return Destination::kUtilitiesMenu;
   DataFiles& files = s.files;
   WriteAt(s, 15, 29, "Please wait about 1 minute.");
   Attempt(s, place::kStartDataSet, [&] { StartNewDataSet(files); });

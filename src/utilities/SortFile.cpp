@@ -10,6 +10,7 @@
 #include "records/RecordCopy.h"
 #include "records/WorkFile.h"
 #include "text/ErrorCode.h"
+#include "utilities/BackupStep.h"
 #include "utilities/Utilities.h"
 
 namespace tw {
@@ -23,6 +24,7 @@ inline constexpr Place kSortOrder{6115};
 inline constexpr Place kSortRemoveWorkFile{6116};
 inline constexpr Place kSortBuildWorkFile{6117};
 inline constexpr Place kSortReplaceFile{6118};
+inline constexpr Place kSortBackUp{6119};
 }  // namespace place
 
 namespace {
@@ -97,10 +99,13 @@ bool Done(Session& s, Place place, const std::function<void()>& step) {
 // The kept entries in their new order go to the work file, which then takes
 // the old file's place.
 SortOutcome WriteSortedFile(Session& s, const KeyTable& table, WorkFile& work,
-                            const std::string& target) {
+                            const std::string& target, BackupReason reason) {
   DataFiles& files = s.files;
   WriteAt(s, 9, 30, "CREATING NEW DATA FILE");
   if (!Done(s, place::kSortBuildWorkFile, [&] { BuildWorkFile(files, table, work); }))
+    return SortOutcome::kAbandoned;
+  // The old file is kept in a backup before the new one takes its place.
+  if (!BackUpBeforeReplace(s, place::kSortBackUp, {target.substr(files.data_drive.size())}, reason))
     return SortOutcome::kAbandoned;
   // The slot lets go of the old file, and of its copy, before the new one
   // takes its name.
@@ -144,7 +149,8 @@ SortOutcome SortFile(Session& s, SortKind kind, const std::string& target, bool 
     return SortOutcome::kAbandoned;
 
   if (always_rewrite || table.dropped_deleted || reordered)
-    return WriteSortedFile(s, table, *work, target);
+    return WriteSortedFile(s, table, *work, target,
+                           always_rewrite ? BackupReason::kPack : BackupReason::kSort);
   WriteAt(s, 9, 30, "NO SORT NECESSARY");
   Attempt(s, place::kSortRemoveWorkFile, [&] { work->Remove(); });
   Finish(s);

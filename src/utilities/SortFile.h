@@ -2,8 +2,10 @@
 // The one routine of the sort and pack utilities, over the entry file open
 // in slot 2: it drops the deleted ("Z") entries, orders the others (see
 // SortOrder.h) and, when that changes the file, builds the new file as
-// "SORT.DAT" and puts it in the old file's place in one step. A failure at
-// any point leaves the old file as it was.
+// "SORT.DAT" and puts it in the old file's place in one step, the old file
+// copied to a backup first (Backups.h; named a pack's when the file is
+// always rewritten, else a sort's). A failure at any point, the backup's
+// included, leaves the old file as it was.
 
 #include <string>
 

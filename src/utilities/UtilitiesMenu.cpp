@@ -23,7 +23,11 @@ Destination UtilitiesMenu(Session& s) {
                   {"7", SetMinimumBalance},
                   {"8", StartNewDataFiles}},
       // Where the pack and an early end of a sort lead depends on this.
-      .before_choice = [](Session& s) { s.started_from_utilities = true; },
+      .before_choice =
+          [](Session& s) {
+            s.started_from_utilities = true;
+            return true;
+          },
   };
   return RunMenu(s, table);
 }

@@ -229,5 +229,23 @@ TEST(EntrySave, FilesNeverStartedRefuseTheSave) {
   EXPECT_TRUE(after.Bytes("check1.dat").empty());
 }
 
+TEST(EntrySave, AHeaderCountingPastTheEndOfTheFileRefusesTheSave) {
+  Scenario sc;
+  StartDataFiles(sc.dir.path());
+  AddEntries(sc.File("check1.dat"), {MakeEntry('D', 1, 2, 85, 100)}, 100);
+  // The header says 5000 entries; the file holds one.
+  std::vector<std::uint8_t> header = sc.Bytes("check1.dat");
+  header.resize(46);
+  header[1] = 0x88;
+  header[2] = 0x13;
+  WriteRecord(sc.File("check1.dat"), 1, header);
+  const Bytes before = sc.Bytes("check1.dat");
+  std::ofstream(sc.File("CHAIN.tw"), std::ios::binary) << "\r\n";
+  sc.Type("1{Enter}1{Enter}" + Type("D") + ShortForm{}.Keys());
+  sc.Run();
+  EXPECT_EQ(sc.Text(9, 30, 27), "START DATA FILES/BAD RECORD");
+  EXPECT_EQ(sc.Bytes("check1.dat"), before);
+}
+
 }  // namespace
 }  // namespace tw::test

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "checking/EntryKeys.h"
+#include "records/Backups.h"
 
 namespace tw::test {
 namespace {
@@ -274,8 +275,8 @@ TEST(PayBills, PayNextBillLeavesTheFormOnTheScreenForTheNextBill) {
   EXPECT_EQ(sc.Text(12, 47, 11), "$    -30.00");
 }
 
-// 9999 packs the bills file; the pack then ends in the checking menu, also
-// when the utilities menu was visited before.
+// 9999 packs the bills file, the old one kept in a backup; the pack then
+// ends in the checking menu, also when the utilities menu was visited before.
 TEST(PayBills, NineNineNineNinePacksTheBillsAndEndsInTheCheckingMenu) {
   const std::vector<EntryRecord> bills = {Bill(3, 1, 85, 'M', "March"),
                                           MakeEntry('Z', 1, 1, 99, 25, "Paid", 1),
@@ -291,6 +292,12 @@ TEST(PayBills, NineNineNineNinePacksTheBillsAndEndsInTheCheckingMenu) {
     const Bytes packed = run.sc->Bytes("unpaid.dat");
     EXPECT_EQ(Bytes(packed.begin() + kEntryRecordLength, packed.end()),
               Bytes(expected.begin() + kEntryRecordLength, expected.end()))
+        << before;
+    // The file as it was is kept in a backup, as the utility's pack keeps it.
+    const std::vector<Backup> backups = run.sc->disk.backups().List(run.sc->dir.path());
+    ASSERT_EQ(backups.size(), 1u) << before;
+    EXPECT_EQ(backups[0].reason, BackupReason::kPack) << before;
+    EXPECT_EQ(run.sc->Bytes((backups[0].folder / "unpaid.dat").string()), run.unpaid_before)
         << before;
   }
 }

@@ -83,7 +83,16 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"ColumnsCountCharacters", "\xC3\xA9\xC3\xA9\xE2\x82\xAC",
                   "line 1, column 3: \"\xE2\x82\xAC\" has no code-page-437 code"},
         ErrorCase{"NotUtf8", "ab\xFF", "line 1, column 3: bytes that are not UTF-8"},
-        ErrorCase{"TruncatedUtf8", "x\xE2\x96", "column 2: bytes that are not UTF-8"}),
+        ErrorCase{"TruncatedUtf8", "x\xE2\x96", "column 2: bytes that are not UTF-8"},
+        // Forms a decoder must refuse although their bits would make a character.
+        ErrorCase{"OverlongDigit", "x\xC0\xB1", "column 2: bytes that are not UTF-8"},
+        ErrorCase{"OverlongBrace", "\xC1\xBB", "column 1: bytes that are not UTF-8"},
+        ErrorCase{"OverlongThreeBytes", "\xE0\x80\xB1", "column 1: bytes that are not UTF-8"},
+        ErrorCase{"OverlongFourBytes", "\xF0\x82\x82\xAC", "column 1: bytes that are not UTF-8"},
+        ErrorCase{"Surrogate", "ab\xED\xA0\x80", "column 3: bytes that are not UTF-8"},
+        ErrorCase{"LowSurrogate", "\xED\xBF\xBF", "column 1: bytes that are not UTF-8"},
+        ErrorCase{"TheLastCodeIsUtf8", "\xF4\x8F\xBF\xBF", "has no code-page-437 code"},
+        ErrorCase{"PastTheLastCode", "\xF4\x90\x80\x80", "column 1: bytes that are not UTF-8"}),
     [](const auto& info) { return info.param.name; });
 
 // A headless run hands its unread keys on in key notation: what the

@@ -113,7 +113,7 @@ TEST_F(CompanionTest, TheHandOnGoesAcrossAsWordsAndEnvironment) {
     ReleaseCountingConsole console;
     ExecProgramStart start("", (dir_ / "exe").string(), "", "tallywix");
     start.set_hand_on([] {
-      return HandOn{{"--keys", "/tmp/k", "--attrs"}, {{"TALLYWIX_DRIVE_B", "/abs/b"}}, ""};
+      return HandOn{{"--keys", "/tmp/k", "--attrs"}, {{"TALLYWIX_DRIVE_B", "/abs/b"}}, "", {}};
     });
     try {
       start.StartCompanion(console, "/data/home");
@@ -138,7 +138,7 @@ TEST_F(CompanionTest, AStartThatFailsRemovesTheHandedFile) {
   std::ofstream(handed) << "x";
   ReleaseCountingConsole console;
   ExecProgramStart start("", (dir_ / "exe").string(), "");
-  start.set_hand_on([&] { return HandOn{{"--keys", handed.string()}, {}, handed.string()}; });
+  start.set_hand_on([&] { return HandOn{{"--keys", handed.string()}, {}, handed.string(), {}}; });
   try {
     start.StartCompanion(console, "/home");
     ADD_FAILURE() << "started";

@@ -55,6 +55,49 @@ TEST(ErrorHandler, MessagesAndOutcomesByCode) {
   }
 }
 
+// Esc leaves a retry message for where the handler goes when it does not
+// retry; a step that must not leave its caller gives up instead.
+TEST(ErrorHandler, EscAndTheFallbacks) {
+  enum Result { kRetry, kMainMenu, kGiveUp };
+  struct Case {
+    int code;
+    const char* key;
+    Fallback fallback;
+    Result result;
+  } cases[] = {
+      {71, " ", Fallback::kMainMenu, kRetry},
+      {71, "{Esc}", Fallback::kMainMenu, kMainMenu},
+      {27, "{Esc}", Fallback::kMainMenu, kMainMenu},
+      {27, "{Enter}", Fallback::kMainMenu, kRetry},
+      {71, " ", Fallback::kGiveUp, kRetry},
+      {71, "{Esc}", Fallback::kGiveUp, kGiveUp},
+      {70, " ", Fallback::kGiveUp, kGiveUp},
+      {57, "{Esc}", Fallback::kGiveUp, kGiveUp},
+      {71, "{Esc}", Fallback::kGiveUpOnEsc, kGiveUp},
+      {71, " ", Fallback::kGiveUpOnEsc, kRetry},
+      {70, "{Esc}", Fallback::kGiveUpOnEsc, kMainMenu},
+      {61, " ", Fallback::kGiveUpOnEsc, kMainMenu},
+  };
+  for (const Case& c : cases) {
+    Scenario sc;
+    sc.Type(c.key);
+    Result result;
+    try {
+      HandlerOutcome outcome = HandleError(sc.s, c.code, Place{4242}, c.fallback);
+      ASSERT_NE(outcome, HandlerOutcome::kSkip) << c.code;
+      result = outcome == HandlerOutcome::kRetry ? kRetry : kGiveUp;
+    } catch (const Transfer& t) {
+      EXPECT_EQ(t.to, Destination::kMainMenu);
+      result = kMainMenu;
+    }
+    EXPECT_EQ(result, c.result) << c.code << " " << c.key << " " << static_cast<int>(c.fallback);
+    EXPECT_EQ(sc.console.keys_left(), 0u) << c.code;
+  }
+  // Silent codes stay silent whatever the fallback.
+  Scenario sc;
+  EXPECT_EQ(HandleError(sc.s, 53, Place{1}, Fallback::kGiveUp), HandlerOutcome::kSkip);
+}
+
 TEST(ErrorHandler, OtherCodesShowTheNumericLine) {
   Scenario sc;
   EXPECT_EQ(Handle(sc, 13, Place{1234}), Outcome::kMainMenu);
@@ -107,6 +150,10 @@ TEST(Attempt, RetriesUntilTheStepSucceedsAndSkipsSilentFailures) {
   EXPECT_EQ(runs, 3);
   EXPECT_EQ(Attempt(sc.s, Place{2}, [] { RaiseError(err::kInputPastEnd); }), StepResult::kSkipped);
   EXPECT_THROW(Attempt(sc.s, Place{3}, [] { RaiseError(err::kDiskFull); }), Transfer);
+  sc.Type(" ");
+  EXPECT_EQ(Attempt(
+                sc.s, Place{4}, [] { RaiseError(err::kDiskFull); }, Fallback::kGiveUp),
+            StepResult::kGaveUp);
 }
 
 }  // namespace

@@ -180,7 +180,7 @@ TEST_F(DataFilesTest, OpeningTwiceReopensNothingButRereadsTheHeader) {
 
 TEST_F(DataFilesTest, TheUnpaidFileTakesSlotTwoAndTheCheckFileComesBack) {
   MakeNewDataFiles();
-  dir_.Write("unpaid.dat", HeaderBytes(6, 555, 99, 42));
+  dir_.Write("unpaid.dat", HeaderBytes(6, 555, 99, 42) + std::string(4 * 46, 'b'));
   files_.OpenAccountFiles();
   Save(Entry('D', 80));
 
@@ -256,6 +256,73 @@ TEST_F(DataFilesTest, AFullFileRefusesAnEntryItsHeaderCouldNotCount) {
   files_.current_entry = Entry('C', 10);
   EXPECT_EQ(ErrorOf([&] { files_.AppendEntry(); }), err::kOverflow);
   EXPECT_EQ(dir_.Read("check1.dat").size(), 46u);
+}
+
+// A header's count is believed only as far as the file backs it: a save
+// never pads a file up to a count that points past its end, while records
+// past the count (left by sorts of earlier versions) stay and may be
+// written over.
+TEST(DataFilesDamage, AnEntryGoesOnlyWhereTheFileReaches) {
+  const std::string old_entry(46, 'o');
+  struct Case {
+    std::int16_t next_record;
+    int records;  // in the file, its header included
+    bool saved;
+  } cases[] = {
+      {5000, 1, false}, {3, 1, false}, {4, 2, false}, {2, 1, true}, {3, 2, true}, {3, 5, true},
+  };
+  for (const Case& c : cases) {
+    testing::TempDir dir;
+    std::string bytes = HeaderBytes(c.next_record, 0);
+    for (int r = 2; r <= c.records; ++r) bytes += old_entry;
+    dir.Write("check1.dat", bytes);
+    Disk disk(Drives{dir.path(), {}});
+    DataFiles files(disk);
+    files.OpenAccountFiles();
+    files.current_entry = Entry('C', 10);
+    int error = ErrorOf([&] { files.AppendEntry(); });
+    std::string after = dir.Read("check1.dat");
+    if (!c.saved) {
+      EXPECT_EQ(error, err::kBadRecordNumber) << c.next_record << "/" << c.records;
+      EXPECT_EQ(after, bytes) << c.next_record;
+      EXPECT_EQ(files.header.next_record, c.next_record);
+      continue;
+    }
+    EXPECT_EQ(error, 0) << c.next_record << "/" << c.records;
+    EXPECT_EQ(files.header.next_record, c.next_record + 1);
+    std::size_t at = static_cast<std::size_t>(c.next_record - 1) * 46;
+    EXPECT_EQ(after[at], 'C');
+    EXPECT_EQ(after.size(), std::max<std::size_t>(bytes.size(), at + 46));
+    // The records after the one written are as they were.
+    EXPECT_EQ(after.substr(at + 46), bytes.size() > at + 46 ? bytes.substr(at + 46) : "");
+  }
+}
+
+TEST(DataFilesDamage, ANameGoesOnlyWhereTheFileReaches) {
+  struct Case {
+    std::int16_t next_name_record;
+    int records;
+    bool saved;
+  } cases[] = {
+      {3, 1, true},  // a new group file: the owner's record 2 not yet there
+      {3, 2, true},     {4, 3, true}, {4, 6, true}, {5, 2, false},  // two past the end
+      {4000, 3, false},
+  };
+  for (const Case& c : cases) {
+    testing::TempDir dir;
+    std::string bytes = NamesHeader(c.next_name_record);
+    for (int r = 2; r <= c.records; ++r) bytes += std::string(20, 'n');
+    dir.Write("GROUP1.dat", bytes);
+    Disk disk(Drives{dir.path(), {}});
+    DataFiles files(disk);
+    files.OpenAccountFiles();
+    int error = ErrorOf([&] { files.AppendName("Food"); });
+    EXPECT_EQ(error, c.saved ? 0 : err::kBadRecordNumber) << c.next_name_record << "/" << c.records;
+    if (!c.saved) {
+      EXPECT_EQ(dir.Read("GROUP1.dat"), bytes) << c.next_name_record;
+    }
+    EXPECT_EQ(files.next_name_record, c.saved ? c.next_name_record + 1 : c.next_name_record);
+  }
 }
 
 TEST_F(DataFilesTest, DataFilesLiveOnTheDataDrive) {

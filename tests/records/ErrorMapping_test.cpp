@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <functional>
 
@@ -77,7 +78,8 @@ TEST(ErrorMapping, EveryOperationRaisesTheErrorOfItsFailingCall) {
       {"read", Call::kPRead, read_record},
       {"write", Call::kPWrite, write_record},
       {"size", Call::kFStat, [](Disk& d) { d.OpenRandom("check1.dat", 46)->record_count(); }},
-      {"text read", Call::kPRead, [](Disk& d) { d.OpenText("account.tw"); }},
+      {"text read", Call::kPRead, [](Disk& d) { d.OpenText("account.tw")->ReadLine(); }},
+      {"text kind", Call::kFStat, [](Disk& d) { d.OpenText("account.tw"); }},
       {"text write", Call::kPWrite, [](Disk& d) { d.WriteText("account.tw", {"x"}); }},
       {"text close", Call::kClose, [](Disk& d) { d.WriteText("account.tw", {"x"}); }},
       {"text replace", Call::kRename, [](Disk& d) { d.WriteText("account.tw", {"x"}); }},
@@ -104,15 +106,6 @@ TEST(ErrorMapping, EveryOperationRaisesTheErrorOfItsFailingCall) {
   }
 }
 
-TEST(ErrorMapping, AFullDeviceRaisesDiskFullOnTheWrite) {
-  TempDir dir;
-  std::filesystem::create_symlink("/dev/full", dir / "full.dat");
-  Disk disk(Drives{dir.path(), {}});
-  auto file = disk.OpenRandom("FULL.DAT", 46);
-  std::uint8_t bytes[46] = {};
-  EXPECT_EQ(ErrorOf([&] { file->Write(2, bytes); }), err::kDiskFull);
-}
-
 // Runs `step` in a child process and returns the error code it raised (0 for
 // none), or -1 when the child could not set itself up.
 int ErrorInChild(const std::function<bool()>& setup, const std::function<void()>& step) {
@@ -125,6 +118,25 @@ int ErrorInChild(const std::function<bool()>& setup, const std::function<void()>
   waitpid(child, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) == 255) return -1;
   return WEXITSTATUS(status);
+}
+
+TEST(ErrorMapping, AFileThatCannotGrowRaisesDiskFullOnTheWrite) {
+  TempDir dir;
+  Disk disk(Drives{dir.path(), {}});
+  auto file = disk.OpenRandom("check1.dat", 46);
+  std::uint8_t bytes[46] = {};
+  file->Write(1, bytes);
+  int code = ErrorInChild(
+      [&] {
+        // The file may hold one record: writing the second fails as on a full disk.
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{46, 46};
+        return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+      },
+      [&] { file->Write(2, bytes); });
+  ASSERT_NE(code, -1) << "could not lower the file-size limit";
+  EXPECT_EQ(code, err::kDiskFull);
+  EXPECT_EQ(std::filesystem::file_size(dir / "check1.dat"), 46u);
 }
 
 TEST(ErrorMapping, TooManyOpenFilesIsTooManyFiles) {

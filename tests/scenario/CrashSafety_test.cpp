@@ -24,8 +24,8 @@
 #include "checking/EntryKeys.h"
 #include "console/KeyNotation.h"
 #include "records/Rollback.h"
-#include "support/ScriptedCalls.h"
 #include "shell/Menus.h"
+#include "support/ScriptedCalls.h"
 
 namespace tw::test {
 namespace {

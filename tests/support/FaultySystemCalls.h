@@ -1,9 +1,15 @@
 #pragma once
 // The real system calls, except that the next call of a chosen kind fails
-// with a chosen errno.
+// with a chosen errno, or that every change to the directory fails as on a
+// write-protected disk. Files opened under a spared folder take no fault.
 
+#include <fcntl.h>
+
+#include <functional>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "records/SystemCalls.h"
 
@@ -29,25 +35,43 @@ enum class Call {
 class FaultySystemCalls : public SystemCalls {
  public:
   void FailNext(Call call, int errno_value) { fault_ = {call, errno_value}; }
+  // From now on every open for writing, rename and delete fails with `errno_value`.
+  void FailWrites(int errno_value) { writes_fail_ = errno_value; }
+  // Run before each open and rename goes to the system (another user's
+  // doings at that moment, or a record of what the disk asked for).
+  std::function<void(const std::string& path)> before_open;
+  std::function<void(const std::string& from, const std::string& to)> before_rename;
+  // The opens of paths under `folder` (the backups, in tests of the data
+  // files' own faults), and the reads, writes, flushes and closes of the
+  // files they open, go through without a fault.
+  void SpareFilesUnder(std::string folder) { spared_folder_ = std::move(folder); }
 
   int Open(const std::string& path, int flags, mode_t mode) override {
+    if (!spared_folder_.empty() && path.starts_with(spared_folder_)) {
+      int fd = real_->Open(path, flags, mode);
+      if (fd >= 0) spared_fds_.insert(fd);
+      return fd;
+    }
     if (auto fault = Fault(Call::kOpen)) return *fault;
+    if (before_open) before_open(path);
+    if (writes_fail_ && (flags & O_ACCMODE) != O_RDONLY) return -writes_fail_;
     return real_->Open(path, flags, mode);
   }
   int Close(int fd) override {
     int result = real_->Close(fd);  // the descriptor is released even when a close fails
+    if (spared_fds_.erase(fd)) return result;
     return Fault(Call::kClose).value_or(result);
   }
   ssize_t PRead(int fd, void* bytes, std::size_t count, off_t offset) override {
-    if (auto fault = Fault(Call::kPRead)) return *fault;
+    if (auto fault = FaultOn(fd, Call::kPRead)) return *fault;
     return real_->PRead(fd, bytes, count, offset);
   }
   ssize_t PWrite(int fd, const void* bytes, std::size_t count, off_t offset) override {
-    if (auto fault = Fault(Call::kPWrite)) return *fault;
+    if (auto fault = FaultOn(fd, Call::kPWrite)) return *fault;
     return real_->PWrite(fd, bytes, count, offset);
   }
   int FSync(int fd) override {
-    if (auto fault = Fault(Call::kFSync)) return *fault;
+    if (auto fault = FaultOn(fd, Call::kFSync)) return *fault;
     return real_->FSync(fd);
   }
   int FTruncate(int fd, off_t length) override {
@@ -64,14 +88,18 @@ class FaultySystemCalls : public SystemCalls {
   }
   int Rename(const std::string& from, const std::string& to) override {
     if (auto fault = Fault(Call::kRename)) return *fault;
+    if (before_rename) before_rename(from, to);
+    if (writes_fail_) return -writes_fail_;
     return real_->Rename(from, to);
   }
   int Unlink(const std::string& path) override {
     if (auto fault = Fault(Call::kUnlink)) return *fault;
+    if (writes_fail_) return -writes_fail_;
     return real_->Unlink(path);
   }
   int MakeDirectory(const std::string& path) override {
     if (auto fault = Fault(Call::kMkdir)) return *fault;
+    if (writes_fail_) return -writes_fail_;
     return real_->MakeDirectory(path);
   }
   int RemoveDirectory(const std::string& path) override {
@@ -98,9 +126,15 @@ class FaultySystemCalls : public SystemCalls {
     fault_.reset();
     return result;
   }
+  std::optional<int> FaultOn(int fd, Call call) {
+    return spared_fds_.contains(fd) ? std::nullopt : Fault(call);
+  }
 
   std::shared_ptr<SystemCalls> real_ = MakeRealSystemCalls();
   std::optional<Pending> fault_;
+  int writes_fail_ = 0;
+  std::string spared_folder_;
+  std::set<int> spared_fds_;
 };
 
 }  // namespace tw::testing

@@ -36,7 +36,9 @@ Scenario::Scenario(std::vector<DriveSetup> drives, std::string today,
                    std::shared_ptr<SystemCalls> calls)
     : disk(TestDrives(dir.path(), drives), std::move(calls)),
       clock(std::move(today)),
-      s(console, printer, clock, program_start, disk, dir.path().string()) {}
+      s(console, printer, clock, program_start, disk, dir.path().string()) {
+  disk.set_backups_root(state.path() / "backups");
+}
 
 void Scenario::Type(std::string_view notation) {
   QueueKeyScript(console, ParseKeyNotation(notation));

@@ -95,6 +95,7 @@ struct Scenario {
   AccountHeader Header(const std::string& file, std::int16_t* last_check = nullptr) const;
 
   TempDir dir;
+  TempDir state;  // the backups root is state/backups
   Disk disk;
   HeadlessConsole console;
   RecordingPrinter printer;

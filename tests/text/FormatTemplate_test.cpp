@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,11 @@ TEST(FormatTemplate, FarOverflowPrintsPercentAndScientificForm) {
   EXPECT_NE(out.find('E'), std::string::npos);
   // Four positions too many still print in full.
   EXPECT_EQ(FormatTemplate("##", {123456}), "%123456");
+  // No field holds an infinity or a NaN (a division by zero): they print
+  // as a number too large, not as a crash.
+  EXPECT_EQ(FormatTemplate("$$###.##", {HUGE_VAL}), "%INF");
+  EXPECT_EQ(FormatTemplate("##", {-HUGE_VAL}), "%-INF");
+  EXPECT_EQ(FormatTemplate("#.#", {std::nan("")}).substr(0, 4), "%NAN");
 }
 
 TEST(FormatTemplate, TextFields) {

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
+#include "records/Backups.h"
+#include "support/FaultySystemCalls.h"
 #include "utilities/UtilitiesFixture.h"
 
 namespace tw::test {
@@ -180,6 +183,68 @@ TEST(NewDataFiles, ClearsTheNoticeOfBillsThatNoLongerExist) {
   EXPECT_TRUE(noticed_before);
   EXPECT_EQ(sc.Text(6, 29, 21), "CHECKING ACCOUNT MENU");
   EXPECT_NE(sc.Text(2, 29, 29), notice);
+}
+
+// Every file the utility erases is first copied to a backup, byte for byte.
+TEST(NewDataFiles, WhatIsErasedIsBackedUpFirst) {
+  Scenario sc;
+  FillDataDrive(sc.dir.path());
+  WriteTextFile(sc.File("config.tw"), ",1,7,0,0,7,15,0,15\r\n");
+  std::map<std::string, std::vector<std::uint8_t>> before;
+  for (const auto& name : FilesIn(sc.dir.path()))
+    if (name != "letter.txt") before[name] = sc.Bytes(name);
+  OpenUtilities(sc);
+  sc.Type("8{Enter}y{Enter}");
+  sc.Run();
+  ExpectNewDataSet(sc.dir.path(), {"letter.txt"});
+
+  std::vector<Backup> backups = sc.disk.backups().List(sc.dir.path());
+  ASSERT_EQ(backups.size(), 1u);
+  EXPECT_EQ(backups[0].reason, BackupReason::kNewDataFiles);
+  std::map<std::string, std::vector<std::uint8_t>> kept;
+  for (const auto& name : backups[0].files) kept[name] = Bytes(backups[0].folder / name);
+  before.erase("CHAIN.tw");  // read and deleted at start-up, before the utility
+  EXPECT_EQ(kept, before);
+}
+
+// A backup that cannot be made stops the utility with the handler's message
+// for its error, and nothing of the data drive is changed.
+TEST(NewDataFiles, ABackupThatFailsErasesNothing) {
+  struct Case {
+    const char* what;
+    int errno_value;
+    const char* message;
+  } cases[] = {
+      {"disk full", ENOSPC, "DISK FULL"},
+      {"write protected", EROFS, "WRITE PROTECTED DISK"},
+      {"i/o", EIO, "TOO MANY FILES,BAD PATH,I/O"},
+  };
+  for (const Case& c : cases) {
+    auto calls = std::make_shared<testing::FaultySystemCalls>();
+    Scenario sc({}, "01-15-1985", calls);
+    FillDataDrive(sc.dir.path());
+    const std::string state = sc.state.path().string();
+    // The copy of a file into the backup fails.
+    calls->before_open = [&, armed = false](const std::string& path) mutable {
+      if (armed || !path.starts_with(state) || !path.ends_with(".dat")) return;
+      armed = true;
+      calls->FailNext(testing::Call::kPWrite, c.errno_value);
+    };
+    std::map<std::string, std::vector<std::uint8_t>> before;
+    for (const auto& name : FilesIn(sc.dir.path())) before[name] = sc.Bytes(name);
+    before.erase("CHAIN.tw");
+    OpenUtilities(sc);
+    sc.Type("8{Enter}y{Enter}");
+    sc.Run();
+    EXPECT_EQ(sc.Text(9, 30, static_cast<int>(std::string(c.message).size())), c.message) << c.what;
+    std::map<std::string, std::vector<std::uint8_t>> after;
+    for (const auto& name : FilesIn(sc.dir.path())) after[name] = sc.Bytes(name);
+    EXPECT_EQ(after, before) << c.what;
+    EXPECT_TRUE(sc.disk.backups().List(sc.dir.path()).empty()) << c.what;
+    sc.Type(" ");
+    sc.Run(Destination::kMainMenu);
+    EXPECT_TRUE(sc.Shows("SELECT A PROGRAM:")) << c.what;
+  }
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ TEST(SortFaults, AFailureBeforeTheNewFileTakesItsPlaceLeavesTheOldFile) {
   for (const auto& c : cases) {
     auto calls = std::make_shared<FaultyDisk>();
     Scenario sc({}, "01-15-1985", calls);
+    calls->SpareFilesUnder(sc.state.path().string());  // the faults are the data drive's
     AtTheMenu(sc);
     const std::vector<std::uint8_t> before = sc.Bytes("check1.dat");
     // The files in their slots as the sort opens them, so its next calls
@@ -86,6 +87,7 @@ TEST(SortFaults, ADriveNotReadyIsRetriedAfterAKeyAndTheSortCompletes) {
   for (Call call : {Call::kPWrite, Call::kFSync, Call::kRename, Call::kSyncDirectory}) {
     auto calls = std::make_shared<FaultyDisk>();
     Scenario sc({}, "01-15-1985", calls);
+    calls->SpareFilesUnder(sc.state.path().string());  // the faults are the data drive's
     AtTheMenu(sc);
     calls->FailNext(call, ENXIO);
     // "DRIVE DOOR OPEN" takes the key; a menu choice "x" would be refused.

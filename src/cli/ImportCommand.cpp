@@ -11,6 +11,7 @@
 #include "import/ImportReport.h"
 #include "import/StatementFile.h"
 #include "kit/StartSettings.h"
+#include "records/DirectoryLock.h"
 #include "text/ErrorCode.h"
 #include "text/ExitStatus.h"
 
@@ -57,7 +58,8 @@ int Fail(std::ostream& err, const std::string& why) {
 }
 
 // Makes the account of the options, else config.tw's, the active one, on
-// config.tw's data drive. False when config.tw cannot be read.
+// config.tw's data drive, which it holds (DirectoryInUse when another program
+// does). False when config.tw cannot be read.
 bool TakeAccount(Session& s, const ImportOptions& options) {
   StartSettings start;
   try {
@@ -92,8 +94,11 @@ int RunImport(const std::vector<std::string>& args, const Settings& settings,
   }
   auto quiet = std::make_unique<QuietSession>(settings, home.path, start_dir);
   Session& s = quiet->s;
-  if (!TakeAccount(s, options)) return Fail(err, "config.tw cannot be read");
   try {
+    // One program per data directory, the import too: it holds the home,
+    // and TakeAccount the data drive, before anything there is read.
+    s.files.disk().HoldHome();
+    if (!TakeAccount(s, options)) return Fail(err, "config.tw cannot be read");
     // What a killed run left unfinished is put right before anything is read.
     Recovery recovery = s.files.RecoverUnfinishedWork();
     if (recovery == Recovery::kNotFinished)
@@ -111,6 +116,9 @@ int RunImport(const std::vector<std::string>& args, const Settings& settings,
         << (plan.statement.bad.size() == 1 ? " line" : " lines")
         << " refused (--skip-bad saves the others).\n";
     return options.dry_run ? exit_status::kEnded : exit_status::kFileUnread;
+  } catch (const DirectoryInUse& in_use) {
+    err << "tallywix import: " << in_use.what() << ": nothing imported\n";
+    return exit_status::kInUse;
   } catch (const ImportError& e) {
     return Fail(err, e.what());
   } catch (const DeviceError& e) {

@@ -2,13 +2,17 @@
 // account, what it prints, and what it saves or leaves alone.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 
 #include "import/Fixtures.h"
+#include "records/DirectoryLock.h"
 #include "records/Rollback.h"
 #include "support/Command.h"
+#include "support/Locks.h"
 #include "support/Scenario.h"
+#include "support/Tmux.h"
 
 namespace tw::test {
 namespace {
@@ -269,6 +273,45 @@ TEST_F(ImportCommand, AnImportKilledHalfWayIsUndoneByTheNext) {
       << run.output;
   EXPECT_FALSE(std::filesystem::exists(sc.File(kRollbackFile)));
   EXPECT_EQ(sc.Header("check1.dat").next_record, 9);
+}
+
+TEST_F(ImportCommand, TheLockRefusesAnImportWhileTallywixRuns) {
+  if (!TmuxPane::Available()) GTEST_SKIP() << "tmux is not installed";
+  std::vector<std::uint8_t> before = sc.Bytes("check1.dat");
+  {
+    TmuxPane pane("TALLYWIX_TODAY=01-15-1985 exec " + ShellQuoted(TALLYWIX_BINARY) + " " + Dir());
+    ASSERT_TRUE(pane.WaitFor("Personal Finance Manager")) << pane.Capture();
+    BinaryRun run = Import(File("statement.ofx"));
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_EQ(
+        run.output.rfind(
+            "tallywix import: " + sc.dir.path().string() + " is in use by tallywix (process ", 0),
+        0u)
+        << run.output;
+    EXPECT_TRUE(run.output.ends_with("): nothing imported\n")) << run.output;
+    EXPECT_EQ(sc.Bytes("check1.dat"), before);
+  }
+  // Once tallywix has ended, the import runs.
+  for (int i = 0; i < 200 && !LockFree(sc.dir.path()); ++i) usleep(50000);
+  BinaryRun run = Import(File("statement.ofx"));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(sc.Header("check1.dat").next_record, 9);
+}
+
+TEST_F(ImportCommand, ADataDriveAnotherProgramHoldsIsNotImportedInto) {
+  std::filesystem::create_directory(sc.dir.path() / "b");
+  StartDataFiles(sc.dir.path() / "b");
+  sc.dir.Write("config.tw", "B:,1,7,0,0,7,15,0,15\r\n");
+  std::vector<std::uint8_t> before = sc.Bytes("b/check1.dat");
+  DirectoryLocks other;
+  other.HoldHome(sc.dir.path() / "b");
+  BinaryRun run =
+      Import(File("card.qfx"), "TALLYWIX_DRIVE_B=" + ShellQuoted((sc.dir.path() / "b").string()));
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_EQ(run.output, "tallywix import: " + (sc.dir.path() / "b").string() + " is in use by " +
+                            OwnProgramName() + " (process " + std::to_string(getpid()) +
+                            "): nothing imported\n");
+  EXPECT_EQ(sc.Bytes("b/check1.dat"), before);
 }
 
 TEST_F(ImportCommand, ADirectoryWithoutDataFilesIsRefused) {

@@ -2,7 +2,8 @@
 
 #include <array>
 #include <cctype>
-#include <cstdio>
+
+#include "text/CalendarDate.h"
 
 namespace tw {
 namespace {
@@ -10,15 +11,6 @@ namespace {
 constexpr std::array<const char*, 12> kMonths = {"january",   "february", "march",    "april",
                                                  "may",       "june",     "july",     "august",
                                                  "september", "october",  "november", "december"};
-
-bool LeapYear(int year) {
-  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int DaysInMonth(int year, int month) {
-  static constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && LeapYear(year) ? 29 : kDays[month - 1];
-}
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
@@ -185,12 +177,6 @@ std::optional<int> TwoDigitYear(int year) {
   if (year >= 1969 && year <= 1999) return year - 1900;
   if (year >= 2001 && year <= 2068) return year - 2000;
   return std::nullopt;
-}
-
-std::string DateText(const StatementDate& date) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-  return text;
 }
 
 }  // namespace tw

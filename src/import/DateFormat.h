@@ -28,7 +28,4 @@ bool CheckDateFormat(std::string_view format, std::string* why);
 // 0, which the field does not take).
 std::optional<int> TwoDigitYear(int year);
 
-// "2024-01-15".
-std::string DateText(const StatementDate& date);
-
 }  // namespace tw

@@ -227,7 +227,7 @@ std::optional<BadLine> ToLine(const Transaction& transaction, std::size_t index,
   line.date = {utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday};
   if (!TwoDigitYear(line.date.year))
     return BadLine{0, "date",
-                   label + " of " + DateText(line.date) +
+                   label + " of " + IsoDate(line.date) +
                        ": the year does not fit the two-digit year of the entries "
                        "(1969-1999, 2001-2068)"};
   if (!transaction.amount) return BadLine{0, "amount", label + " has no amount"};

@@ -9,13 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "text/CalendarDate.h"
+
 namespace tw {
 
-struct StatementDate {
-  int year = 0;  // four digits
-  int month = 0;
-  int day = 0;
-};
+using StatementDate = CalendarDate;
 
 struct StatementLine {
   int line = 0;  // the CSV line the record starts on; 0 in an OFX file

@@ -24,7 +24,7 @@ void CheckStatement(const Statement& statement) {
     Check(line.cents != 0 && std::llabs(line.cents) <= kMaxCents,
           "an amount above 0 and at most 999,999.99");
     Check(TwoDigitYear(line.date.year).has_value(), "a year the two-digit year holds");
-    Check(ParseDate(DateText(line.date), "").has_value(), "a date of the calendar");
+    Check(ParseDate(IsoDate(line.date), "").has_value(), "a date of the calendar");
     Check(ToUtf8(line.payee, TextEncoding::kUtf8).has_value(), "the payee in UTF-8");
     const EntryRecord entry = ToEntry(line, 7, 1);
     Check(entry.remarks.size() == 25, "the payee in 25 characters");

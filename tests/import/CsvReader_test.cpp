@@ -64,13 +64,19 @@ TEST(ReadCsv, EndingBalanceOfAFileInDateOrderIsOnItsLastLine) {
   EXPECT_EQ(statement.ending_balance, 700);
 }
 
-TEST(ReadCsv, DayFirstDecimalCommaLatin1) {
+// european.csv's layout: day-first dates, semicolons, a decimal comma.
+CsvChoices EuropeanChoices() {
   CsvChoices choices;
   choices.columns = "date,payee,amount";
   choices.date_format = "%d.%m.%Y";
   choices.delimiter = ";";
   choices.skip = 1;
   choices.decimal_comma = true;
+  return choices;
+}
+
+TEST(ReadCsv, DayFirstDecimalCommaLatin1) {
+  CsvChoices choices = EuropeanChoices();
   choices.encoding = "latin1";
   Statement statement =
       ReadCsv(ReadFileText(Fixture("european.csv")), MakeCsvFormat(choices), "european.csv");
@@ -88,12 +94,7 @@ TEST(ReadCsv, DayFirstDecimalCommaLatin1) {
 }
 
 TEST(ReadCsv, Latin1ReadAsUtf8IsABadLineNamingTheEncoding) {
-  CsvChoices choices;
-  choices.columns = "date,payee,amount";
-  choices.date_format = "%d.%m.%Y";
-  choices.delimiter = ";";
-  choices.skip = 1;
-  choices.decimal_comma = true;
+  CsvChoices choices = EuropeanChoices();
   Statement statement =
       ReadCsv(ReadFileText(Fixture("european.csv")), MakeCsvFormat(choices), "european.csv");
   ASSERT_EQ(statement.bad.size(), 4u);

@@ -11,7 +11,7 @@ namespace {
 struct DateCase {
   const char* text;
   const char* format;
-  std::optional<std::string> date;  // as DateText shows it
+  std::optional<std::string> date;  // as IsoDate shows it
 };
 
 TEST(ParseDate, ReadsByTheFormat) {
@@ -50,7 +50,7 @@ TEST(ParseDate, ReadsByTheFormat) {
   for (const DateCase& c : cases) {
     std::optional<StatementDate> date = ParseDate(c.text, c.format);
     std::optional<std::string> shown;
-    if (date) shown = DateText(*date);
+    if (date) shown = IsoDate(*date);
     EXPECT_EQ(shown, c.date) << '"' << c.text << "\" by \"" << c.format << '"';
   }
 }

@@ -35,7 +35,7 @@ std::vector<std::string> OurReading(const std::string& utf8, const std::string& 
   EXPECT_TRUE(statement.bad.empty()) << Describe(statement, statement.bad.front());
   std::vector<std::string> lines;
   for (const StatementLine& line : statement.lines)
-    lines.push_back(DateText(line.date) + " " + std::to_string(line.cents) + " " + line.payee);
+    lines.push_back(IsoDate(line.date) + " " + std::to_string(line.cents) + " " + line.payee);
   return Sorted(lines);
 }
 

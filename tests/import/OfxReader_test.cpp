@@ -20,7 +20,7 @@ namespace {
 using test::Fixture;
 
 std::string Shown(const StatementLine& line) {
-  return DateText(line.date) + " " + std::to_string(line.cents) + " " + line.payee +
+  return IsoDate(line.date) + " " + std::to_string(line.cents) + " " + line.payee +
          (line.check_number.empty() ? "" : " #" + line.check_number);
 }
 
@@ -126,7 +126,7 @@ TEST(ReadOfx, ADateWithoutTimeKeepsItsDayInEveryTimeZone) {
     TimeZone tz(zone);
     Statement statement = ReadOfx(Fixture("statement.ofx"), "statement.ofx", "");
     ASSERT_FALSE(statement.lines.empty());
-    EXPECT_EQ(DateText(statement.lines[0].date), "2024-01-03") << zone;
+    EXPECT_EQ(IsoDate(statement.lines[0].date), "2024-01-03") << zone;
   }
 }
 

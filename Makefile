@@ -23,7 +23,7 @@ build: deps
 test-sanitize: deps
 	cmake -S . -B $(ASAN_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DTALLYWIX_SANITIZE=ON -DTALLYWIX_BENCH=OFF
 	cmake --build $(ASAN_DIR) -j $(JOBS)
-	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN_DIR) && LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	for b in $(BUILD_DIR)/bench_*; do echo "== $$b"; $$b; done

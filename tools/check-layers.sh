@@ -26,9 +26,10 @@ checking   $KIT checking
 reports    $KIT reports
 invest     $KIT invest reports
 utilities  $KIT utilities
-companion  $KIT companion export
+companion  $KIT companion export import
+import     $KIT import
 export     $KIT export
-cli        $KIT shell checking reports invest utilities companion export cli
+cli        $KIT shell checking reports invest utilities companion import export cli
 "
 
 # The direct calls between programs: files (patterns) that may include more

@@ -28,6 +28,7 @@ inline constexpr CommandText kTallywixCommand{
     "usage: tallywix [--keys FILE] [--attrs] [DIR]\n"
     "       tallywix dump [--record-length 20|46] FILE...\n"
     "       tallywix export [--journal FILE] [--csv DIR] [DIR]\n"
+    "       tallywix import [OPTION...] FILE [DIR]\n"
     "       tallywix backups [DIR]\n"
     "       tallywix --help | --version\n"
     "\n"
@@ -41,16 +42,18 @@ inline constexpr CommandText kTallywixCommand{
     "{#N} is the key of code N, {{ a brace, {Dump} prints the screen.\n"
     "dump prints data files as CSV; export writes the data directory as a journal\n"
     "for hledger and ledger (tallywix.journal), its unpaid bills as periodic rules\n"
-    "beside it, and every data file as CSV (csv/), printing each path. backups\n"
-    "lists the backups the utilities took of the data directory.\n"
+    "beside it, and every data file as CSV (csv/), printing each path. import adds\n"
+    "a bank statement (OFX, QFX or CSV) to a checking account (tallywix import\n"
+    "--help tells how). backups lists the backups the utilities took of the data\n"
+    "directory.\n"
     "\n"
     "Environment: TALLYWIX_HOME, TALLYWIX_DRIVE_A..TALLYWIX_DRIVE_D (the drive\n"
     "letters), TALLYWIX_PRINTER (file:PATH, lp, lp:QUEUE), TALLYWIX_TODAY\n"
     "(MM-DD-YYYY), TALLYWIX_COMPANION, TALLYWIX_MONO=1, TALLYWIX_SOUND=off,\n"
     "NO_COLOR, XDG_STATE_HOME (the backups).\n"
-    "Exit status: 0 ended, 1 a file dump could not read, a failed export or the\n"
-    "data directory in use by another program, 2 a usage error or nowhere to\n"
-    "run, 3 the keys ran out. See tallywix(1).\n"};
+    "Exit status: 0 ended, 1 a file dump could not read, a failed export, an\n"
+    "import that saved nothing or the data directory in use by another program,\n"
+    "2 a usage error or nowhere to run, 3 the keys ran out. See tallywix(1).\n"};
 
 // Fills `options` from the words after the program's name. Returns the exit
 // status when the run ends here: --help and --version write to `out`, a

@@ -1,6 +1,6 @@
 // The command line of tallywix: interactive on the terminal, headless with
-// --keys, the dump of data files, the export of a data directory and the
-// list of its backups.
+// --keys, the dump of data files, the export of a data directory, the import
+// of bank statements and the list of its backups.
 
 #include <filesystem>
 #include <iostream>
@@ -9,6 +9,7 @@
 
 #include "cli/BackupsList.h"
 #include "cli/ExportCommand.h"
+#include "cli/ImportCommand.h"
 #include "cli/Launch.h"
 #include "cli/Settings.h"
 #include "records/Dump.h"
@@ -23,6 +24,11 @@ int main(int argc, char** argv) {
     const auto run = args[0] == "export" ? tw::RunExport : tw::RunBackupsList;
     return run({args.begin() + 1, args.end()}, tw::ReadSettings(),
                std::filesystem::current_path(ec), std::cout, std::cerr);
+  }
+  if (!args.empty() && args[0] == "import") {
+    std::error_code ec;
+    return tw::RunImport({args.begin() + 1, args.end()}, tw::ReadSettings(),
+                         std::filesystem::current_path(ec), std::cout, std::cerr);
   }
   const tw::ProgramKind tallywix{
       tw::kTallywixCommand,

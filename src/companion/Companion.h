@@ -15,6 +15,8 @@ Destination CompanionStartUp(Session& s);
 Destination CompanionMenu(Session& s);
 // Writes the journal, bills and CSV files and lists what it did.
 void RunExportScreen(Session& s);
+// Imports a bank statement into a checking account after showing what it adds.
+void RunImportScreen(Session& s);
 // Starts tallywix in place of the companion.
 Destination HandBackToTallywix(Session& s);
 

@@ -30,6 +30,13 @@ Destination CompanionMenu(Session& s) {
                              RunExportScreen(session);
                              return kShowMenuAgain;
                            }});
+  ++number;
+  const std::string import_item = std::to_string(number) + ". Import a Bank Statement";
+  table.items.push_back(import_item);
+  table.choices.push_back({std::to_string(number), [](Session& session) -> ChoiceResult {
+                             RunImportScreen(session);
+                             return kShowMenuAgain;
+                           }});
   return RunMenu(s, table);
 }
 

@@ -5,16 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "text/CalendarDate.h"
+
 namespace tw {
-
-struct CalendarDate {
-  int year = 0;  // four digits
-  int month = 0;
-  int day = 0;
-  bool operator==(const CalendarDate&) const = default;
-};
-
-int DaysInMonth(int year, int month);
 
 // The date a stored date stands for: years 69-99 in the 1900s and 00-68 in
 // the 2000s, as POSIX %y reads them, and a day the month does not have
@@ -22,9 +15,6 @@ int DaysInMonth(int year, int month);
 // nullopt when no calendar holds the date: month outside 1-12, day outside
 // 1-31, year outside 1-99.
 std::optional<CalendarDate> CalendarDateOf(int month, int day, int year);
-
-// "1985-02-28".
-std::string IsoDate(const CalendarDate& date);
 
 // A stored date as the program shows it: "2/31/85".
 std::string StoredDateText(int month, int day, int year);

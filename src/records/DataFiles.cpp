@@ -109,8 +109,9 @@ void DataFiles::AppendEntry() {
   if (header.next_record == kLargestRecord) RaiseError(err::kOverflow, "overflow");
   // A header that claims more entries than the file holds is damaged: the
   // save would pad the file with blank entries up to it. Entries past the
-  // count (left by sorts of earlier versions) are fine to write over.
-  if (header.next_record > Slot2().record_count() + 1)
+  // count (left by sorts of earlier versions) are fine to write over. The
+  // entries a save holds count: a save may append several.
+  if (header.next_record > record_count() + 1)
     RaiseError(err::kBadRecordNumber, "the header counts more entries than the file holds");
   WriteEntry(header.next_record);
   ++header.next_record;
@@ -172,7 +173,8 @@ void DataFiles::AppendName(const std::string& name) {
   // (record 2 of a group file, the owner's name, may be missing).
   if (next_name_record < kFirstNameRecord)
     RaiseError(err::kBadRecordNumber, "bad record number " + std::to_string(next_name_record));
-  if (next_name_record > std::max(Slot1().record_count() + 1, kFirstNameRecord))
+  int names_held = held_ ? held_->LastRecord(slot1_name_) : 0;
+  if (next_name_record > std::max({Slot1().record_count() + 1, names_held + 1, kFirstNameRecord}))
     RaiseError(err::kBadRecordNumber, "the header counts more names than the file holds");
   WriteName(next_name_record, name);
   ++next_name_record;

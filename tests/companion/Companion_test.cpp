@@ -18,8 +18,9 @@ TEST(CompanionMenu, ListsTheGraphsThenTheUtilities) {
   EXPECT_EQ(sc.Text(13, 29, 31), "3. Income and Spending by Month");
   EXPECT_EQ(sc.Text(14, 29, 30), "4. Invested Balance by Account");
   EXPECT_EQ(sc.Text(15, 29, 31), "5. Export Journal and CSV Files");
-  EXPECT_EQ(sc.Text(16, 1, 80).find_first_not_of(' '), std::string::npos);
-  sc.Type("6{Enter}");
+  EXPECT_EQ(sc.Text(16, 29, 26), "6. Import a Bank Statement");
+  EXPECT_EQ(sc.Text(17, 1, 80).find_first_not_of(' '), std::string::npos);
+  sc.Type("7{Enter}");
   RunPlot510(sc);
   EXPECT_TRUE(sc.Shows("DATA ERROR"));
 }

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "console/KeyNotation.h"
+#include "fuzz/FuzzImport.h"
 #include "records/DataFiles.h"
 #include "records/DataSet.h"
 #include "records/Dump.h"
@@ -18,21 +19,19 @@
 #include "text/TextValues.h"
 
 namespace tw::fuzz {
+
+void Check(bool kept, const char* promise) {
+  if (kept) return;
+  std::fprintf(stderr, "broken: %s\n", promise);
+  std::abort();
+}
+
 namespace {
 
 namespace fs = std::filesystem;
 using test::Scenario;
 
 constexpr std::size_t kMostKeys = 3000;
-
-[[noreturn]] void Broken(const char* promise) {
-  std::fprintf(stderr, "broken: %s\n", promise);
-  std::abort();
-}
-
-void Check(bool kept, const char* promise) {
-  if (!kept) Broken(promise);
-}
 
 void WriteFile(const fs::path& file, const std::uint8_t* data, std::size_t size) {
   std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), size);
@@ -223,8 +222,9 @@ void Program(const std::uint8_t* data, std::size_t size) {
 
 const std::vector<Target>& Targets() {
   static const std::vector<Target> targets = {
-      {"records", Records},   {"config", Config},   {"account", Account}, {"chain", Chain},
-      {"template", Template}, {"numeric", Numeric}, {"keys", Keys},       {"program", Program},
+      {"records", Records},   {"config", Config},    {"account", Account}, {"chain", Chain},
+      {"template", Template}, {"numeric", Numeric},  {"keys", Keys},       {"program", Program},
+      {"csv", CsvStatement},  {"ofx", OfxStatement},
   };
   return targets;
 }

@@ -27,4 +27,7 @@ const std::vector<Target>& Targets();
 // The entry of `name`; null when there is none.
 Entry FindTarget(std::string_view name);
 
+// Aborts, naming the promise, unless it was kept.
+void Check(bool kept, const char* promise);
+
 }  // namespace tw::fuzz

@@ -51,6 +51,32 @@ struct Memory {
   }
 };
 
+TEST(Save, OneSaveAppendsSeveralEntriesAndNames) {
+  // Records the save holds count as the file's: the second append of a save
+  // goes past what the file holds on the disk.
+  SaveBench bench;
+  DataFiles& files = *bench.files;
+  const int next_record = files.header.next_record;
+  const int next_name = files.next_name_record;
+  SaveWhole(files, [&] {
+    for (int i = 0; i < 3; ++i) {
+      files.current_entry.type = 'D';
+      files.current_entry.amount = 1;
+      files.AppendEntry();
+      files.ApplyToBalance();
+      files.AppendName("Name " + std::to_string(i));
+    }
+    files.WriteNextNameRecord();
+  });
+  EXPECT_EQ(files.header.next_record, next_record + 3);
+  EXPECT_EQ(files.next_name_record, next_name + 3);
+  DataFiles reread(bench.disk);
+  reread.OpenAccountFiles();
+  EXPECT_EQ(reread.header.next_record, next_record + 3);
+  EXPECT_EQ(reread.next_name_record, next_name + 3);
+  EXPECT_EQ(reread.ReadName(next_name + 2).substr(0, 6), "Name 2");
+}
+
 TEST(Save, EachKindReachesTheDiskWholeAndLeavesNoRollbackFile) {
   for (const SaveKind& kind : SaveKinds()) {
     SaveBench bench;

@@ -1,0 +1,21 @@
+#pragma once
+// Amounts as bank statements write them.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace tw {
+
+// The amount in UTF-8 `text`, in cents, rounded to the cent with halves away
+// from zero. Understood: a sign before or after the number, or parentheses
+// around it, for a negative; currency signs ($ € £ ¥) and blanks anywhere;
+// digits with thousands separators in groups of three ("," or "'" when the
+// decimal mark is ".", "." or "'" when it is ","); the decimal mark and its
+// digits. Nullopt when the text is no such number. Amounts of 10^13 or more
+// come back as kAmountTooLarge with their sign.
+std::optional<std::int64_t> ParseAmount(std::string_view text, char decimal_mark);
+
+inline constexpr std::int64_t kAmountTooLarge = 1'000'000'000'000'000;
+
+}  // namespace tw

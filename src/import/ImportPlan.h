@@ -1,0 +1,50 @@
+#pragma once
+// An import in two steps, so that a screen can show what will be added
+// before anything is saved:
+//
+//   ImportPlan plan = PlanImport(files, ReadStatement(path, choices), group);
+//   ...show plan.added, plan.already_there, plan.statement.bad...
+//   if (MayApply(plan, skip_bad)) ApplyImport(files, plan);
+//
+// Both work on the active account's files in `files`; their disk failures
+// raise the error codes of the data files (ErrorCode.h).
+
+#include <cstdint>
+#include <vector>
+
+#include "import/Statement.h"
+#include "records/DataFiles.h"
+
+namespace tw {
+
+struct ImportPlan {
+  Statement statement;
+  int account = 0;
+  std::vector<EntryRecord> added;          // to be added, in date order
+  std::vector<EntryRecord> already_there;  // in the file already: skipped
+  std::int16_t next_record = 0;            // the check file's before the import
+  double balance_before = 0;
+  double balance_after = 0;            // with the added entries
+  std::int16_t last_check_number = 0;  // the header's after the import
+};
+
+// Reads the active account's check file and plans the statement's import:
+// the entries it becomes (ToEntry, with `default_group` for money out the
+// rules leave without a group), less those already in the file. Raises
+// ImportError when the account has no data files, the check file is no
+// initialised check file, an entry
+// would go to a purchase group the account does not have, or the file has
+// no room for the entries.
+ImportPlan PlanImport(DataFiles& files, Statement statement, int default_group);
+
+// Whether the plan may be saved: a statement with bad lines is saved only
+// when `skip_bad` says so.
+bool MayApply(const ImportPlan& plan, bool skip_bad);
+
+// Saves the plan's entries as one save: all of them, the balance and the
+// header's last check number (the highest check number of the statement,
+// never lower than before), or nothing. Raises ImportError when the check
+// file changed since the plan was made.
+void ApplyImport(DataFiles& files, const ImportPlan& plan);
+
+}  // namespace tw

@@ -1,0 +1,26 @@
+#pragma once
+// The texts that tell what an import adds and did, on the command line and
+// on the companion's screen alike.
+
+#include <string>
+
+#include "import/ImportPlan.h"
+
+namespace tw {
+
+// "FILE into account 1 (check1.dat)".
+std::string HeadingLine(const ImportPlan& plan);
+
+// "01/05/24  C 1042     250.00  Landlord LLC  group 3" (no group for a
+// deposit), the payee in UTF-8.
+std::string EntryLine(const EntryRecord& entry);
+
+// "7 added, 1 skipped as already there, 2 refused (1 zero amount skipped)";
+// "to add" in place of "added" before the save.
+std::string CountsLine(const ImportPlan& plan, bool saved);
+
+// "New balance 931.61 (the statement's ending balance: 931.61)"; before the
+// save "Balance after the import ...".
+std::string BalanceLine(const ImportPlan& plan, bool saved);
+
+}  // namespace tw

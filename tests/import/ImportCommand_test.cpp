@@ -1,0 +1,329 @@
+// `tallywix import` as the user runs it: where it finds the data and the
+// account, what it prints, and what it saves or leaves alone.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "import/Fixtures.h"
+#include "records/DirectoryLock.h"
+#include "records/Rollback.h"
+#include "support/Command.h"
+#include "support/Locks.h"
+#include "support/Scenario.h"
+#include "support/Tmux.h"
+
+namespace tw::test {
+namespace {
+
+class ImportCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StartDataFiles(sc.dir.path());
+    AddNames(sc.File("GROUP1.dat"), {"Food", "Groceries"});
+    AddEntries(sc.File("check1.dat"), {}, 1000.00, 1040);
+  }
+
+  // The binary with `args` after "import" and the data directory, `env`
+  // before it; standard error joins the output.
+  BinaryRun Import(const std::string& args, const std::string& env = "", bool with_dir = true) {
+    std::string command =
+        "env -u TALLYWIX_HOME -u TALLYWIX_DRIVE_A -u TALLYWIX_DRIVE_B -u TALLYWIX_DRIVE_C "
+        "-u TALLYWIX_DRIVE_D " +
+        env + " " + ShellQuoted(TALLYWIX_BINARY) + " import " + args + " " +
+        (with_dir ? Dir() : "") + " 2>&1 </dev/null";
+    BinaryRun run;
+    run.output = RunCommand(command, &run.status);
+    return run;
+  }
+  std::string Dir() const { return ShellQuoted(sc.dir.path().string()); }
+  static std::string File(const std::string& name) { return ShellQuoted(Fixture(name)); }
+
+  Scenario sc;
+};
+
+TEST_F(ImportCommand, ImportsAnOfxStatementAndSaysWhatItDid) {
+  BinaryRun run = Import(File("statement.ofx"));
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output, Fixture("statement.ofx") +
+                            " into account 1 (check1.dat)\n"
+                            "7 added, 0 skipped as already there, 0 refused (1 zero amount "
+                            "skipped)\n"
+                            "New balance 931.61 (the statement's ending balance: 931.61)\n");
+  EXPECT_EQ(sc.Header("check1.dat").next_record, 9);
+  EXPECT_EQ(sc.Entry("check1.dat", 3).check_number, 1042);
+
+  run = Import(File("statement.ofx"));
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("0 added, 7 skipped as already there, 0 refused"), std::string::npos)
+      << run.output;
+  EXPECT_EQ(sc.Header("check1.dat").next_record, 9);
+}
+
+TEST_F(ImportCommand, ADryRunListsWhatItWouldAddAndChangesNothing) {
+  std::vector<std::uint8_t> before = sc.Bytes("check1.dat");
+  std::set<std::string> names = sc.dir.Names();
+  BinaryRun run = Import("--dry-run --group 2 " + File("statement.ofx"));
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("  01/05/24  C 1042     250.00  Landlord LLC  group 2\n"
+                            "  01/10/24  D         1500.00  ACME PAYROLL\n"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("Dry run: nothing saved.\n7 to add, 0 skipped as already there"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("Balance after the import 931.61"), std::string::npos);
+  EXPECT_EQ(sc.Bytes("check1.dat"), before);
+  EXPECT_EQ(sc.dir.Names(), names);
+}
+
+TEST_F(ImportCommand, BadLinesSaveNothingUnlessSkipBad) {
+  std::vector<std::uint8_t> before = sc.Bytes("check1.dat");
+  const std::string layout = "--csv-columns date,payee,amount --skip 1 ";
+  BinaryRun run = Import(layout + File("bad.csv"));
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find(Fixture("bad.csv") + ":6: amount: \"12.3x\" is not a number\n"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("Nothing saved: 8 lines refused (--skip-bad saves the others).\n"),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(sc.Bytes("check1.dat"), before);
+
+  run = Import("--skip-bad " + layout + File("bad.csv"));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find(Fixture("bad.csv") + ":3: date:"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("1 added, 0 skipped as already there, 8 refused (1 zero amount "
+                            "skipped)\nNew balance 999.00\n"),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(sc.Header("check1.dat").next_record, 3);
+}
+
+TEST_F(ImportCommand, EveryCsvOptionOnTheCommandLine) {
+  // A tab-separated cp1252 file, newest first, day-first two-digit-year
+  // dates, a decimal comma with thousands points, debit and credit columns,
+  // a check number and a column not used.
+  BinaryRun run = Import(
+      "--csv-columns date,check,payee,debit,credit,_ --date-format %d/%m/%y --delimiter tab "
+      "--skip 1 --decimal-comma --encoding cp1252 " +
+      File("cp1252.csv"));
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("4 added, 0 skipped as already there, 0 refused (1 zero amount "
+                            "skipped)\nNew balance 2233.20\n"),
+            std::string::npos)
+      << run.output;
+  struct Expected {
+    char type;
+    int day;
+    double amount;
+    int check;
+    char tax;
+    std::string payee;
+  };
+  const Expected expected[] = {
+      {'W', 3, 4.50, 1040, 'N', "Caf\x82 \"Zur Sonne\""},
+      {'C', 5, 1250.00, 107, 'N', "Miete Januar"},
+      {'D', 10, 2500.00, 1040, ' ', "Gehalt"},
+      {'W', 20, 12.30, 1040, 'N', "O'Brien's Pub"},
+  };
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i + 1);
+    EntryRecord entry = sc.Entry("check1.dat", i + 1);
+    EXPECT_EQ(entry.type, expected[i].type);
+    EXPECT_EQ(entry.month, 1);
+    EXPECT_EQ(entry.day, expected[i].day);
+    EXPECT_EQ(entry.year, 24);
+    EXPECT_EQ(entry.amount, expected[i].amount);
+    EXPECT_EQ(entry.check_number, expected[i].check);
+    EXPECT_EQ(entry.tax_flag, expected[i].tax);
+    EXPECT_EQ(entry.verified_flag, 'N');
+    EXPECT_EQ(entry.remarks, expected[i].payee + std::string(25 - expected[i].payee.size(), ' '));
+  }
+  // Check 107 is below the last number used: the header keeps 1040.
+  std::int16_t last_check = 0;
+  sc.Header("check1.dat", &last_check);
+  EXPECT_EQ(last_check, 1040);
+}
+
+TEST_F(ImportCommand, TheStatementFileIsNeverChanged) {
+  TempDir statements;
+  struct Case {
+    const char* fixture;
+    const char* options;
+  };
+  const Case cases[] = {
+      {"statement.ofx", ""},
+      {"bad.ofx", "--skip-bad "},
+      {"bad.csv", "--skip-bad --csv-columns date,payee,amount --skip 1 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    std::filesystem::path copy = statements.path() / c.fixture;
+    std::filesystem::copy_file(Fixture(c.fixture), copy);
+    std::filesystem::permissions(copy, std::filesystem::perms::owner_read);
+    auto written = std::filesystem::last_write_time(copy);
+    std::string bytes = statements.Read(c.fixture);
+    BinaryRun run = Import(c.options + ShellQuoted(copy.string()));
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(statements.Read(c.fixture), bytes);
+    EXPECT_EQ(std::filesystem::last_write_time(copy), written);
+  }
+  // Nothing was left beside the statements.
+  EXPECT_EQ(statements.Names(), (std::set<std::string>{"bad.csv", "bad.ofx", "statement.ofx"}));
+}
+
+TEST_F(ImportCommand, TheAccountIsConfigTwsActiveOneUnlessNamed) {
+  AddEntries(sc.File("check3.dat"), {}, 50.00);
+  sc.dir.Write("config.tw", "\"\",3,7,0,0,7,15,0,15\r\n");
+  ASSERT_EQ(Import(File("card.qfx")).status, 0);
+  EXPECT_EQ(sc.Header("check3.dat").next_record, 4);
+  EXPECT_EQ(sc.Header("check1.dat").next_record, 2);
+
+  BinaryRun run = Import("--account 1 " + File("card.qfx"));
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("into account 1 (check1.dat)"), std::string::npos);
+  EXPECT_EQ(sc.Header("check1.dat").next_record, 4);
+}
+
+TEST_F(ImportCommand, TheDataDriveOfConfigTwCountsAndChainTwIsLeftAlone) {
+  std::filesystem::create_directory(sc.dir.path() / "b");
+  StartDataFiles(sc.dir.path() / "b");
+  sc.dir.Write("config.tw", "B:,1,7,0,0,7,15,0,15\r\n");
+  sc.dir.Write("CHAIN.tw", "\r\n");
+  std::string drive_b = "TALLYWIX_DRIVE_B=" + ShellQuoted((sc.dir.path() / "b").string());
+  BinaryRun run = Import(File("card.qfx"), drive_b);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(sc.Header("b/check1.dat").next_record, 4);
+  EXPECT_EQ(sc.Header("check1.dat").next_record, 2);
+  EXPECT_EQ(sc.dir.Read("CHAIN.tw"), "\r\n");
+}
+
+TEST_F(ImportCommand, SeveralOfxAccountsAreListedAndOneIsChosen) {
+  BinaryRun run = Import(File("several-accounts.ofx"));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("holds several accounts; name the one to import by its number:\n"
+                            "  1111  checking  Bank account 1111\n"
+                            "  2222  savings  Bank account 2222\n"),
+            std::string::npos)
+      << run.output;
+  run = Import("--ofx-account=2222 " + File("several-accounts.ofx"));
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("2 added"), std::string::npos);
+}
+
+TEST_F(ImportCommand, ADateOnlyOfxDateKeepsItsDayFarEastOfUtc) {
+  BinaryRun run = Import(File("statement.ofx"), "TZ=Pacific/Kiritimati");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EntryRecord first = sc.Entry("check1.dat", 1);
+  EXPECT_EQ(first.month, 1);
+  EXPECT_EQ(first.day, 3);
+  EXPECT_EQ(first.year, 24);
+}
+
+TEST_F(ImportCommand, WhatCannotRunIsRefusedWithAMessage) {
+  struct Case {
+    std::string args;
+    int status;
+    std::string message;
+    bool with_dir = true;
+  };
+  // The usage mistakes are found before the data directory is looked for.
+  const Case cases[] = {
+      {"", 2, "tallywix import: name the statement FILE\n", false},
+      {"a b c", 2, "tallywix import: too many words: FILE and DIR at most\n", false},
+      {"--account 11 x.csv", 2, "tallywix import: --account takes an account 1-10\n", false},
+      {"--group 100 x.csv", 2, "tallywix import: --group takes a purchase group 0-99\n", false},
+      {"--colour x.csv", 2, "tallywix import: unknown option --colour\n", false},
+      {"x.csv --rules", 2, "tallywix import: --rules needs a value\n", false},
+      {"/no/such.csv", 1, "tallywix import: /no/such.csv: No such file or directory\n"},
+      {File("card.qfx") + " --csv-columns date,amount", 1,
+       "tallywix import: " + Fixture("card.qfx") +
+           " is an OFX file: the CSV options and rules do not apply to it\n"},
+      {File("signed.csv"), 1,
+       "tallywix import: a CSV file needs its columns named, or a rules file\n"},
+      {"--account 4 --group 1 " + File("card.qfx"), 1,
+       "tallywix import: purchase group 1: account 4 has 0 groups\n"},
+  };
+  for (const Case& c : cases) {
+    BinaryRun run = Import(c.args, "", c.with_dir);
+    EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.output;
+    EXPECT_EQ(run.output.substr(0, c.message.size()), c.message) << c.args;
+  }
+}
+
+TEST_F(ImportCommand, AnImportKilledHalfWayIsUndoneByTheNext) {
+  // A run was killed while it wrote: an entry and its header are in the
+  // check file, and the rollback file tells what was there before.
+  std::vector<std::uint8_t> header = sc.Bytes("check1.dat");
+  OldFile old{"check1.dat",
+              kEntryRecordLength,
+              static_cast<std::int64_t>(header.size()),
+              {{kHeaderRecord, header}}};
+  sc.dir.Write(kRollbackFile, EncodeRollback({old}));
+  AddEntries(sc.File("check1.dat"), {MakeEntry('W', 1, 3, 24, 4.50, "Corner Coffee")}, 995.50);
+
+  BinaryRun run = Import(File("statement.ofx"));
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output.rfind("An unfinished save of an earlier run was undone first.\n", 0), 0u)
+      << run.output;
+  // Both coffees are new again: the half-saved one was taken back.
+  EXPECT_NE(run.output.find("7 added, 0 skipped as already there"), std::string::npos)
+      << run.output;
+  EXPECT_FALSE(std::filesystem::exists(sc.File(kRollbackFile)));
+  EXPECT_EQ(sc.Header("check1.dat").next_record, 9);
+}
+
+TEST_F(ImportCommand, TheLockRefusesAnImportWhileTallywixRuns) {
+  if (!TmuxPane::Available()) GTEST_SKIP() << "tmux is not installed";
+  std::vector<std::uint8_t> before = sc.Bytes("check1.dat");
+  {
+    TmuxPane pane("TALLYWIX_TODAY=01-15-1985 exec " + ShellQuoted(TALLYWIX_BINARY) + " " + Dir());
+    ASSERT_TRUE(pane.WaitFor("Personal Finance Manager")) << pane.Capture();
+    BinaryRun run = Import(File("statement.ofx"));
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_EQ(
+        run.output.rfind(
+            "tallywix import: " + sc.dir.path().string() + " is in use by tallywix (process ", 0),
+        0u)
+        << run.output;
+    EXPECT_TRUE(run.output.ends_with("): nothing imported\n")) << run.output;
+    EXPECT_EQ(sc.Bytes("check1.dat"), before);
+  }
+  // Once tallywix has ended, the import runs.
+  for (int i = 0; i < 200 && !LockFree(sc.dir.path()); ++i) usleep(50000);
+  BinaryRun run = Import(File("statement.ofx"));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(sc.Header("check1.dat").next_record, 9);
+}
+
+TEST_F(ImportCommand, ADataDriveAnotherProgramHoldsIsNotImportedInto) {
+  std::filesystem::create_directory(sc.dir.path() / "b");
+  StartDataFiles(sc.dir.path() / "b");
+  sc.dir.Write("config.tw", "B:,1,7,0,0,7,15,0,15\r\n");
+  std::vector<std::uint8_t> before = sc.Bytes("b/check1.dat");
+  DirectoryLocks other;
+  other.HoldHome(sc.dir.path() / "b");
+  BinaryRun run =
+      Import(File("card.qfx"), "TALLYWIX_DRIVE_B=" + ShellQuoted((sc.dir.path() / "b").string()));
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_EQ(run.output, "tallywix import: " + (sc.dir.path() / "b").string() + " is in use by " +
+                            OwnProgramName() + " (process " + std::to_string(getpid()) +
+                            "): nothing imported\n");
+  EXPECT_EQ(sc.Bytes("b/check1.dat"), before);
+}
+
+TEST_F(ImportCommand, ADirectoryWithoutDataFilesIsRefused) {
+  TempDir empty;
+  std::string command = ShellQuoted(TALLYWIX_BINARY) + " import " + File("card.qfx") + " " +
+                        ShellQuoted(empty.path().string()) + " 2>&1";
+  int status = 0;
+  std::string output = RunCommand(command, &status);
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(output.find("start new data files first"), std::string::npos) << output;
+  EXPECT_TRUE(empty.Names().empty());
+}
+
+}  // namespace
+}  // namespace tw::test

@@ -25,8 +25,10 @@ test-sanitize: deps
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 	cd $(ASAN_DIR) && LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp ctest --output-on-failure -j $(JOBS)
 
+# The table of whole-process figures and targets; the Google Benchmark
+# programs (build/bench_find, bench_records, bench_sort) run on their own.
 bench: build
-	for b in $(BUILD_DIR)/bench_*; do echo "== $$b"; $$b; done
+	./$(BUILD_DIR)/bench_table
 
 # Each fuzzer for FUZZ_SECONDS, from its corpus in tests/fuzz/corpus/ (clang).
 fuzz:

@@ -1,19 +1,11 @@
-// Sorting a check file of 32,000 entries in random order. The whole program
-// as the user runs it: the real binary, headless, from start-up through
-// utilities choice 2 to the exit, the new file flushed to the disk and
-// renamed over the old one. Beside it, the order alone: the sort the
-// program uses, and the bubble sort of neighbours the order is defined by,
-// on the same keys. And reading the 32,000 entries through ReadEntry, the
-// way the reports do, from the copy of the file in memory.
-//
-// The binary is the tallywix beside this program, or $TALLYWIX_BINARY.
+// Sorting a check file of 32,000 entries in random order, the order alone:
+// the sort the program uses, and the bubble sort of neighbours the order is
+// defined by, on the same keys. And reading the 32,000 entries through
+// ReadEntry, the way the reports do, from the copy of the file in memory.
+// (The whole program's sort is a row of bench_table.)
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -23,8 +15,6 @@
 #include "BenchDir.h"
 #include "records/DataFiles.h"
 #include "utilities/SortOrder.h"
-
-extern char** environ;
 
 namespace {
 
@@ -66,23 +56,6 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary).write(bytes.data(), bytes.size());
 }
 
-// Writes the file and waits until it is on the disk, so that a later flush
-// of the program does not pay for this write as well.
-void WriteFileToDisk(const std::filesystem::path& path, const std::string& bytes) {
-  WriteFile(path, bytes);
-  int fd = open(path.c_str(), O_RDONLY);
-  fsync(fd);
-  close(fd);
-  fd = open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
-  fsync(fd);
-  close(fd);
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // A data set as new data files leave it, with the check file of account 1.
 std::filesystem::path MakeDataSet(const std::string& check_file) {
   std::filesystem::path dir = MakeTempDir();
@@ -101,77 +74,6 @@ std::filesystem::path MakeDataSet(const std::string& check_file) {
   WriteFile(dir / "check1.dat", check_file);
   return dir;
 }
-
-std::string BinaryPath() {
-  if (const char* set = std::getenv("TALLYWIX_BINARY")) return set;
-  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tallywix").string();
-}
-
-// Runs the binary headless on `dir` with `keys`; returns its exit status.
-int RunBinary(const std::string& binary, const std::filesystem::path& keys,
-              const std::filesystem::path& dir) {
-  std::string keys_arg = keys.string(), dir_arg = dir.string();
-  char* argv[] = {const_cast<char*>(binary.c_str()), const_cast<char*>("--keys"), keys_arg.data(),
-                  dir_arg.data(), nullptr};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t child;
-  int error = posix_spawn(&child, binary.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (error) return -1;
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-bool SortedByDay(const std::string& file) {
-  double last = 0;
-  for (std::size_t offset = 46; offset + 46 <= file.size(); offset += 46) {
-    tw::EntryBytes bytes;
-    std::copy_n(file.begin() + offset, 46, bytes.begin());
-    double key = tw::test::ReferenceKey(tw::DecodeEntry(bytes), true);
-    if (key < last) return false;
-    last = key;
-  }
-  return file.size() == (kEntries + 1) * 46u;
-}
-
-// Times runs of the binary on a data set with the unsorted check file,
-// typing `keys` from start-up after a hand-over (no banner) to the exit
-// screen; with `sort`, the check file is put back unsorted before each run.
-void TimeWholeProgram(benchmark::State& state, const std::string& keys_typed, bool sort) {
-  const std::string unsorted = CheckFileBytes(RandomEntries());
-  std::filesystem::path dir = MakeDataSet(unsorted);
-  std::filesystem::path keys = dir / "keys.txt";
-  WriteFile(keys, keys_typed);
-  setenv("TALLYWIX_TODAY", "01-15-1985", 1);
-  const std::string binary = BinaryPath();
-  for (auto _ : state) {
-    state.PauseTiming();
-    if (sort) WriteFileToDisk(dir / "check1.dat", unsorted);
-    WriteFileToDisk(dir / "CHAIN.tw", "\r\n");
-    // What other programs left unwritten goes to the disk first: a journal
-    // commit the program's flush starts would wait for it too.
-    sync();
-    state.ResumeTiming();
-    if (RunBinary(binary, keys, dir) != 0) state.SkipWithError("the program did not end by itself");
-  }
-  if (sort && !SortedByDay(ReadFile(dir / "check1.dat")))
-    state.SkipWithError("the file is not sorted");
-  std::filesystem::remove_all(dir);
-}
-
-void BM_SortCheckFileWholeProgram(benchmark::State& state) {
-  TimeWholeProgram(state, "3{Enter}2{Enter}{Esc}{Esc}Y{Enter}", true);
-}
-BENCHMARK(BM_SortCheckFileWholeProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The same way in and out without the sort, for comparison.
-void BM_StartAndExitWholeProgram(benchmark::State& state) {
-  TimeWholeProgram(state, "3{Enter}{Esc}{Esc}Y{Enter}", false);
-}
-BENCHMARK(BM_StartAndExitWholeProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 std::vector<double> RandomKeys() {
   std::vector<double> keys;

@@ -57,14 +57,18 @@ void FilePrinter::Send(std::string_view bytes) {
   if (fd_ < 0) {
     fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd_ < 0) Fail("opening", errno);
+    struct stat info {};
+    regular_ = ::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode);
   }
-  struct stat before {};
-  bool regular = ::fstat(fd_, &before) == 0 && S_ISREG(before.st_mode);
+  // The length before the page, taken by seeking: after a stat the kernel
+  // dates the file finely, and each page's write would stamp it anew (the
+  // writes of a long report took a third longer).
+  const off_t before = regular_ ? ::lseek(fd_, 0, SEEK_END) : -1;
   if (WriteAll(fd_, bytes)) return;
   int error = errno;
   // Cut off what got out of the page; should that fail too, the error below
   // is still the one to report.
-  [[maybe_unused]] bool cut = regular && ::ftruncate(fd_, before.st_size) == 0;
+  [[maybe_unused]] bool cut = before >= 0 && ::ftruncate(fd_, before) == 0;
   Close();
   Fail("writing", error);
 }

@@ -32,6 +32,7 @@ class FilePrinter : public Printer {
 
   std::string path_;
   int fd_ = -1;
+  bool regular_ = false;  // the open file is a regular file, which a failed page is cut off
 };
 
 }  // namespace tw

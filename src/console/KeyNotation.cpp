@@ -111,7 +111,9 @@ KeyScript ParseKeyNotation(std::string_view utf8) {
       script.push_back(BracedEntry(reader, line, column));
       continue;
     }
-    int code = UnicodeToCp437(ch);
+    // ASCII is its own code: a script of plain keys needs no table of the
+    // other glyphs.
+    int code = ch < 0x80 ? static_cast<int>(ch) : UnicodeToCp437(ch);
     if (code < 0) {
       std::string glyph;
       AppendUtf8(glyph, ch);

@@ -1,5 +1,6 @@
 #include "import/OfxReader.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <libofx/libofx.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <exception>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -67,6 +69,7 @@ struct Collected {
   std::vector<Account> accounts;
   std::vector<Transaction> transactions;
   std::map<std::string, double> ledger_balances;  // by account id
+  std::exception_ptr failure;                     // what a callback raised
 };
 
 int OnAccount(const OfxAccountData data, void* user) {
@@ -107,17 +110,72 @@ int OnStatement(const OfxStatementData data, void* user) {
   return 0;
 }
 
+// Runs a callback for libofx. An exception stops at libofx's edge (it runs
+// on a C++ runtime of its own) and is raised again once libofx returns.
+template <typename Data, int (*callback)(const Data, void*)>
+int Guarded(const Data data, void* user) {
+  auto& collected = *static_cast<Collected*>(user);
+  if (collected.failure) return 0;
+  try {
+    return callback(data, user);
+  } catch (...) {
+    collected.failure = std::current_exception();
+    return 0;
+  }
+}
+
+// libofx, loaded when the first OFX statement is read. Linked to the
+// program, it would load with every start, and with it the SGML parser and
+// C++ runtime it uses: half the program's start-up.
+struct Libofx {
+  decltype(&libofx_get_new_context) get_new_context;
+  decltype(&ofx_set_account_cb) set_account_cb;
+  decltype(&ofx_set_transaction_cb) set_transaction_cb;
+  decltype(&ofx_set_statement_cb) set_statement_cb;
+  decltype(&libofx_proc_file) proc_file;
+  decltype(&libofx_free_context) free_context;
+};
+
+// The library of Debian's libofx7 (the package depends on it).
+constexpr const char* kLibofx = "libofx.so.7";
+
+template <typename Function>
+void Resolve(void* library, const char* name, Function& function, std::string& missing) {
+  function = reinterpret_cast<Function>(dlsym(library, name));
+  if (!function) missing += std::string(" ") + name;
+}
+
+const Libofx& LoadedLibofx() {
+  static const Libofx loaded = [] {
+    void* library = dlopen(kLibofx, RTLD_NOW | RTLD_LOCAL);
+    if (!library) throw ImportError(std::string("OFX statements need libofx: ") + dlerror());
+    Libofx calls{};
+    std::string missing;
+    Resolve(library, "libofx_get_new_context", calls.get_new_context, missing);
+    Resolve(library, "ofx_set_account_cb", calls.set_account_cb, missing);
+    Resolve(library, "ofx_set_transaction_cb", calls.set_transaction_cb, missing);
+    Resolve(library, "ofx_set_statement_cb", calls.set_statement_cb, missing);
+    Resolve(library, "libofx_proc_file", calls.proc_file, missing);
+    Resolve(library, "libofx_free_context", calls.free_context, missing);
+    if (!missing.empty()) throw ImportError(std::string(kLibofx) + " lacks" + missing);
+    return calls;
+  }();
+  return loaded;
+}
+
 Collected RunLibofx(const std::string& path) {
+  const Libofx& ofx = LoadedLibofx();
   Collected collected;
   QuietStandardError quiet;
-  LibofxContextPtr context = libofx_get_new_context();
-  ofx_set_account_cb(context, OnAccount, &collected);
-  ofx_set_transaction_cb(context, OnTransaction, &collected);
-  ofx_set_statement_cb(context, OnStatement, &collected);
+  LibofxContextPtr context = ofx.get_new_context();
+  ofx.set_account_cb(context, Guarded<OfxAccountData, OnAccount>, &collected);
+  ofx.set_transaction_cb(context, Guarded<OfxTransactionData, OnTransaction>, &collected);
+  ofx.set_statement_cb(context, Guarded<OfxStatementData, OnStatement>, &collected);
   // The result tells little: libofx also fails files it read whole over an
   // element it does not know. What it handed over is what counts.
-  libofx_proc_file(context, path.c_str(), OFX);
-  libofx_free_context(context);
+  ofx.proc_file(context, path.c_str(), OFX);
+  ofx.free_context(context);
+  if (collected.failure) std::rethrow_exception(collected.failure);
   return collected;
 }
 

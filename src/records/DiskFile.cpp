@@ -1,16 +1,29 @@
 #include "records/DiskFile.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 
 #include "records/ErrnoMapping.h"
 #include "text/ErrorCode.h"
 
 namespace tw {
 namespace {
+
+// The room for a file's copy: mapped memory of its own, so that the pages
+// the copy fills can be made in one go.
+struct Unmap {
+  void operator()(std::uint8_t* room) const { ::munmap(room, kMaxCopiedFileBytes); }
+};
+using RoomForCopy = std::unique_ptr<std::uint8_t[], Unmap>;
+
+RoomForCopy CopyRoom() {
+  void* room = ::mmap(nullptr, kMaxCopiedFileBytes, PROT_READ | PROT_WRITE,
+                      MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  return RoomForCopy(room == MAP_FAILED ? nullptr : static_cast<std::uint8_t*>(room));
+}
 
 class DiskFile : public RandomFile {
  public:
@@ -114,11 +127,17 @@ class DiskFile : public RandomFile {
       copy_ = Copy::kTooLarge;
       return;
     }
-    if (!bytes_) bytes_.reset(new (std::nothrow) std::uint8_t[kMaxCopiedFileBytes]);
+    if (!bytes_) bytes_ = CopyRoom();
     if (!bytes_) {
       copy_ = Copy::kTooLarge;  // short of memory: the disk serves every read
       return;
     }
+    // The pages the file fills are made at once: the read faulting them in
+    // one at a time doubles its time. Should the kernel not do it, the read
+    // still does.
+#ifdef MADV_POPULATE_WRITE
+    if (size > 0) ::madvise(bytes_.get(), static_cast<std::size_t>(size), MADV_POPULATE_WRITE);
+#endif
     std::size_t done = 0;
     while (done < static_cast<std::size_t>(size)) {
       ssize_t n = calls_->PRead(fd_, bytes_.get() + done, static_cast<std::size_t>(size) - done,
@@ -167,8 +186,8 @@ class DiskFile : public RandomFile {
   std::string name_;
   int length_;
   Copy copy_;
-  std::unique_ptr<std::uint8_t[]> bytes_;  // room for the copy
-  std::size_t held_ = 0;                   // the bytes of the file it holds
+  RoomForCopy bytes_;     // room for the copy
+  std::size_t held_ = 0;  // the bytes of the file it holds
   bool read_only_;
 };
 

@@ -82,10 +82,26 @@ bool Undo(Disk& disk, const std::string& rollback_name, Rollback rollback, const
   return true;
 }
 
+// Every held record is in its file already, byte for byte (a report that
+// puts right a stored balance that is right): the save has nothing to do.
+bool AllOnDiskAlready(const HeldWrites& held, const Rollback& rollback) {
+  for (std::size_t f = 0; f < held.files().size(); ++f) {
+    const OldFile& old = rollback[f];
+    auto before = old.records.begin();
+    for (const auto& [record, bytes] : held.files()[f].records) {
+      const bool within = std::int64_t{record} * old.record_length <= old.length;
+      if (!within || before->bytes != bytes) return false;
+      ++before;
+    }
+  }
+  return true;
+}
+
 void WriteWhole(DataFiles& files, const HeldWrites& held, bool* unfinished) {
   if (held.files().empty()) return;
   Disk& disk = files.disk();
   const Rollback rollback = OldStateOf(held);
+  if (AllOnDiskAlready(held, rollback)) return;
   const std::string rollback_name = files.data_drive + kRollbackFile;
   try {
     disk.WriteFlushed(rollback_name, EncodeRollback(rollback));

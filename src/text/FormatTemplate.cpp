@@ -1,6 +1,7 @@
 #include "text/FormatTemplate.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -28,6 +29,15 @@ constexpr double kQuickLimit = 1e15;
 constexpr double kTieMargin = 1e-12;
 constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 constexpr int kQuickDecimals = 9;
+// "00" to "99", two digits at a time.
+constexpr auto kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
 
 struct NumericShape {
   int width = 0;
@@ -194,6 +204,11 @@ ParsedTemplate::ParsedTemplate(std::string_view tmpl) {
     has_fields_ = true;
     pos += static_cast<std::size_t>(field.width);
   }
+  for (Element& element : elements_) {
+    if (element.kind == Kind::kLiteral && element.literal.size() <= kShortLiteral)
+      std::copy(element.literal.begin(), element.literal.end(), element.short_literal.begin());
+  }
+  pass_room_ = kShortLiteral;  // a short literal's block may pass the end of the last
   for (const Element& element : elements_) {
     pass_room_ += element.kind == Kind::kLiteral  ? element.literal.size()
                   : element.kind == Kind::kNumber ? MostPrinted(element.width)
@@ -223,9 +238,54 @@ char* ParsedTemplate::PutInteger(char* p, const Element& field, int value) {
 
 char* ParsedTemplate::PutUnits(char* p, const Element& field, bool negative, std::uint64_t units,
                                double value) {
+  if (char* end = PutFitting(p, field, negative, units)) return end;
   char digits[24];
   const char* end = units == 0 ? digits : std::to_chars(digits, digits + sizeof digits, units).ptr;
   return PutDigits(p, field, negative, std::string_view(digits, end - digits), value);
+}
+
+// The common case, a number that fits its field, laid out as PutDigits lays
+// it out but from its last digit back, without forming its digits first.
+// Null when the number overflows the field: what it wrote counts for nothing.
+char* ParsedTemplate::PutFitting(char* p, const Element& field, bool negative,
+                                 std::uint64_t units) {
+  char* const end = p + field.width;
+  char* q = end;
+  auto pair = [&](std::uint64_t two_digits) {
+    q -= 2;
+    std::memcpy(q, &kDigitPairs[2 * two_digits], 2);
+  };
+  int decimals = field.decimals;
+  for (; decimals >= 2; decimals -= 2, units /= 100) pair(units % 100);
+  if (decimals == 1) {
+    *--q = static_cast<char>('0' + units % 10);
+    units /= 10;
+  }
+  if (field.has_point) *--q = '.';
+  char* const point = q;
+  // The sign and the "$" go before the integer digits.
+  const std::ptrdiff_t signs = (negative ? 1 : 0) + (field.dollar ? 1 : 0);
+  for (; units >= 10; units /= 100) {
+    if (q - p < signs + 2) return nullptr;
+    if (units < 100) {
+      pair(units);
+      units = 0;
+      break;
+    }
+    pair(units % 100);
+  }
+  if (units != 0) {
+    if (q - p < signs + 1) return nullptr;
+    *--q = static_cast<char>('0' + units);
+  }
+  const std::ptrdiff_t spare = q - p - signs;
+  if (spare < 0) return nullptr;
+  // A zero before the point shows when there is room for it.
+  if (q == point && spare > 0) *--q = '0';
+  if (field.dollar) *--q = '$';
+  if (negative) *--q = '-';
+  while (q != p) *--q = ' ';
+  return end;
 }
 
 // The field laid out from `digits`, the rounded magnitude in units of the
@@ -269,7 +329,12 @@ void ParsedTemplate::AppendTo(std::string& out, std::span<const TemplateArg> val
     bool stopped = false;
     for (const Element& element : elements_) {
       if (element.kind == Kind::kLiteral) {
-        p = Put(p, element.literal);
+        if (element.literal.size() <= kShortLiteral) {
+          std::memcpy(p, element.short_literal.data(), kShortLiteral);
+          p += element.literal.size();
+        } else {
+          p = Put(p, element.literal);
+        }
         continue;
       }
       if (next == values.size()) {
@@ -330,6 +395,11 @@ std::int64_t AmountInCents(double value) {
   if (std::isinf(value))
     return value < 0 ? std::numeric_limits<std::int64_t>::min()
                      : std::numeric_limits<std::int64_t>::max();
+  std::uint64_t units = 0;
+  if (QuickScaled(value, 2, units)) {
+    const auto cents = static_cast<std::int64_t>(units);
+    return value < 0 ? -cents : cents;
+  }
   std::string digits = RoundedDigits(value, 2);
   if (digits.empty()) return 0;
   std::int64_t cents = 0;

@@ -4,6 +4,7 @@
 // every other character is copied. Lays out every number, date and
 // fixed-width text of the screens and reports.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -32,19 +33,24 @@ class ParsedTemplate {
 
  private:
   enum class Kind : std::uint8_t { kLiteral, kNumber, kFirstCharacter, kText };
+  // A literal this short is copied as one block of this size: the bytes
+  // after it are written over by what follows or cut off.
+  static constexpr std::size_t kShortLiteral = 16;
   struct Element {
     Kind kind = Kind::kLiteral;
     std::string literal;  // kLiteral
     int width = 0;        // the field's output width
     int decimals = 0;     // kNumber: the "#" after the point
     bool has_point = false;
-    bool dollar = false;  // kNumber: the field begins with "$$"
+    bool dollar = false;                              // kNumber: the field begins with "$$"
+    std::array<char, kShortLiteral> short_literal{};  // kLiteral: a short one's copy
   };
   // Each writes its field at `p` and returns the end of what it wrote.
   static char* PutNumber(char* p, const Element& field, double value);
   static char* PutInteger(char* p, const Element& field, int value);
   static char* PutUnits(char* p, const Element& field, bool negative, std::uint64_t units,
                         double value);
+  static char* PutFitting(char* p, const Element& field, bool negative, std::uint64_t units);
   static char* PutDigits(char* p, const Element& field, bool negative, std::string_view digits,
                          double value);
 

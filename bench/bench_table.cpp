@@ -1,0 +1,343 @@
+// The table of `make bench`: whole-process figures of the real binary,
+// headless, on generated data sets, each the median of several runs with
+// their spread and the peak memory, beside the targets; and ledger's
+// register of the same transactions for scale.
+//
+//   bench_table [--runs N]
+//
+// The binary is the tallywix beside this program, or $TALLYWIX_BINARY.
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <optional>
+
+#include "BenchData.h"
+#include "BenchDir.h"
+#include "BenchRun.h"
+#include "records/DataSet.h"
+
+namespace {
+
+using bench::fs::path;
+
+constexpr int kEntries = 32000;
+constexpr int kStatementLines = 1000;
+constexpr double kReadTargetMs = 10, kSortTargetMs = 30, kStartUpTimesTrue = 3;
+constexpr long kPeakTargetKb = 8 * 1024;
+
+// The ways through the program, each ending at the exit screen's Y.
+constexpr const char* kToExit = "{Esc}Y{Enter}";  // from the main menu
+const std::string kStartUp = std::string("{Enter}") + kToExit;
+const std::string kPeriodToPrinter = "{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}P{Enter}";
+const std::string kRegister =
+    "{Enter}1{Enter}6{Enter}1{Enter}" + kPeriodToPrinter + "{Home}" + kToExit;
+const std::string kPurchases =
+    "{Enter}1{Enter}6{Enter}3{Enter}" + kPeriodToPrinter + "{Home}" + kToExit;
+const std::string kInvestReport =
+    "{Enter}2{Enter}5{Enter}1{Enter}" + kPeriodToPrinter + "{Home}" + kToExit;
+// The find from the change program's form: the entry stands in the change form.
+const std::string kFind =
+    "{Enter}1{Enter}3{Enter}CB{Tab}{Tab}{Tab}{Tab}{Tab}25{Enter}{Esc}{Esc}{Esc}" +
+    std::string(kToExit);
+// Every entry verified: from the statement straight to the result; back to the checking menu.
+const std::string kBalancing =
+    "{Enter}1{Enter}5{Enter}Y1000{Enter}2{Enter}{Esc}" + std::string(kToExit);
+const std::string kSort = "{Enter}3{Enter}2{Enter}{Esc}" + std::string(kToExit);
+const std::string kSaveOne =
+    "{Enter}1{Enter}1{Enter}C{Enter}1234011586Bench payee              12.34    N1 "
+    "1{Enter}{Esc}{Esc}" +
+    std::string(kToExit);
+const std::string kNewDataFiles = "{Enter}3{Enter}8{Enter}Y{Enter}{Esc}" + std::string(kToExit);
+
+enum class Target { kNone, kTimesTrue, kMilliseconds };
+
+struct Row {
+  std::string name;
+  std::vector<std::string> args;
+  std::function<void()> before = [] {};  // untimed, before each run
+  std::function<std::string()> check = [] {
+    return std::string();
+  };  // what is wrong, after the runs
+  Target target = Target::kNone;
+  double limit = 0;
+  bool ours = true;          // a tallywix run: the memory target holds
+  std::string skipped = "";  // why the row is not run
+};
+
+struct Figures {
+  double median = 0, low = 0, high = 0;
+  long peak_kb = 0;
+  std::string failure;
+};
+
+std::string BinaryPath() {
+  if (const char* set = std::getenv("TALLYWIX_BINARY")) return set;
+  return (bench::fs::read_symlink("/proc/self/exe").parent_path() / "tallywix").string();
+}
+
+std::string Tail(const std::string& text) {
+  return text.size() > 2000 ? text.substr(text.size() - 2000) : text;
+}
+
+// Runs the rows of `group` in turn, `runs` times over, so that rows compared
+// with each other see the machine alike.
+std::vector<Figures> Measure(const std::vector<const Row*>& group, int runs, const path& out) {
+  std::vector<Figures> figures(group.size());
+  std::vector<std::vector<double>> times(group.size());
+  for (int run = 0; run <= runs; ++run) {  // run 0, untimed, takes the memory and warms the caches
+    for (std::size_t i = 0; i < group.size(); ++i) {
+      const Row& row = *group[i];
+      if (!figures[i].failure.empty()) continue;
+      row.before();
+      const bench::RunResult result =
+          run == 0 ? bench::MeasureMemory(row.args, out) : bench::RunProgram(row.args, out);
+      if (result.status != 0) {
+        figures[i].failure =
+            "exit status " + std::to_string(result.status) + "\n" + Tail(bench::ReadFile(out));
+      } else if (run == 0) {
+        figures[i].peak_kb = result.peak_kb;
+      } else {
+        times[i].push_back(result.ms);
+      }
+    }
+  }
+  for (std::size_t i = 0; i < group.size(); ++i) {
+    if (!figures[i].failure.empty()) continue;
+    std::sort(times[i].begin(), times[i].end());
+    figures[i].median = times[i][times[i].size() / 2];
+    figures[i].low = times[i].front();
+    figures[i].high = times[i].back();
+    figures[i].failure = group[i]->check();
+  }
+  return figures;
+}
+
+// A data directory holding a new data set made by the program itself.
+path NewDataSet(const std::string& binary, const path& out) {
+  path dir = MakeTempDir();
+  const path keys = dir / "keys.txt";
+  bench::WriteFile(keys, kNewDataFiles);
+  bench::RunResult made =
+      bench::RunProgram({binary, "--keys", keys.string(), dir.string()}, out.string());
+  bench::fs::remove(keys);
+  if (made.status != 0) throw std::runtime_error("new data files failed:\n" + bench::ReadFile(out));
+  return dir;
+}
+
+// The data set's file `name` in `dir`, in whatever spelling it has there.
+path FileIn(const path& dir, const std::string& name) {
+  auto lower = [](std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+  };
+  for (const auto& file : bench::fs::directory_iterator(dir))
+    if (lower(file.path().filename().string()) == lower(name)) return file.path();
+  return dir / name;
+}
+
+std::string HeaderCheck(const path& file, int next_record) {
+  const std::string bytes = bench::ReadFile(file);
+  tw::EntryBytes header{};
+  std::copy_n(bytes.begin(), std::min<std::size_t>(bytes.size(), header.size()), header.begin());
+  const int got = tw::DecodeHeader(header, nullptr).next_record;
+  if (got == next_record) return "";
+  return file.filename().string() + ": NextRecord " + std::to_string(got) + ", not " +
+         std::to_string(next_record);
+}
+
+std::string SortedCheck(const path& file) {
+  const std::string bytes = bench::ReadFile(file);
+  int last = 0;
+  for (std::size_t at = tw::kEntryRecordLength; at + tw::kEntryRecordLength <= bytes.size();
+       at += tw::kEntryRecordLength) {
+    tw::EntryBytes entry;
+    std::copy_n(bytes.begin() + at, entry.size(), entry.begin());
+    const tw::EntryOrderFields e = tw::DecodeOrderFields(entry);
+    const int day = e.year * 10000 + e.month * 100 + e.day;
+    if (day < last) return "the check file is not sorted by day";
+    last = day;
+  }
+  return "";
+}
+
+std::string PrintedCheck(const path& printer, int lines) {
+  const std::string text = bench::ReadFile(printer);
+  if (std::count(text.begin(), text.end(), '\n') >= lines) return "";
+  return "the printer file holds fewer than " + std::to_string(lines) + " lines";
+}
+
+bool HasImportCommand(const std::string& binary, const path& out) {
+  bench::RunProgram({binary, "--help"}, out.string());
+  return bench::ReadFile(out).find("tallywix import") != std::string::npos;
+}
+
+std::string TargetText(const Row& row, double true_ms) {
+  char text[64] = "";
+  if (row.target == Target::kTimesTrue)
+    std::snprintf(text, sizeof text, "<= %.0fx true (%.2f)", row.limit, row.limit * true_ms);
+  else if (row.target == Target::kMilliseconds)
+    std::snprintf(text, sizeof text, "<= %.0f ms", row.limit);
+  return text;
+}
+
+void PrintRow(const Row& row, const Figures& f, double true_ms) {
+  if (!row.skipped.empty()) {
+    std::printf("%-44s %s\n", row.name.c_str(), row.skipped.c_str());
+    return;
+  }
+  if (!f.failure.empty()) {
+    std::printf("%-44s FAILED: %s\n", row.name.c_str(), f.failure.c_str());
+    return;
+  }
+  const double limit = row.target == Target::kTimesTrue ? row.limit * true_ms : row.limit;
+  const char* met = row.target == Target::kNone ? "" : f.median <= limit ? "yes" : "NO";
+  const char* memory = !row.ours ? "" : f.peak_kb < kPeakTargetKb ? "yes" : "NO";
+  std::printf("%-44s %8.2f %7.2f-%-7.2f %7.1f  %-22s %-4s %s\n", row.name.c_str(), f.median, f.low,
+              f.high, f.peak_kb / 1024.0, TargetText(row, true_ms).c_str(), met, memory);
+}
+
+int Main(int runs) {
+  const std::string binary = BinaryPath();
+  const path work = MakeTempDir();
+  const path out = work / "stdout.txt";
+  setenv("TALLYWIX_TODAY", "01-15-1986", 1);
+  setenv("TALLYWIX_SOUND", "off", 1);
+
+  // The reading data set: 32,000 checking entries, all verified, and 32,000
+  // investment entries of account 1; named groups and investment accounts.
+  const path reads = NewDataSet(binary, out);
+  const std::string checks = bench::EntryFile(bench::CheckEntries(kEntries));
+  bench::WriteFile(FileIn(reads, tw::CheckFileName(1)), checks);
+  bench::WriteFile(FileIn(reads, tw::GroupFileName(1)),
+                   bench::NamesFile(bench::NumberedNames("Group", 9)));
+  bench::WriteFile(FileIn(reads, tw::kInvestFile),
+                   bench::EntryFile(bench::InvestEntries(kEntries)));
+  bench::WriteFile(FileIn(reads, tw::kInvestNamesFile),
+                   bench::NamesFile(bench::NumberedNames("Fund", 3)));
+  const path printer = reads / "printer.txt";
+  setenv("TALLYWIX_PRINTER", ("file:" + printer.string()).c_str(), 1);
+
+  auto keys = [&](const std::string& name, const std::string& script) {
+    const path file = work / (name + ".keys");
+    bench::WriteFile(file, script);
+    return file.string();
+  };
+  auto headless = [&](const std::string& name, const std::string& script, const path& dir) {
+    return std::vector<std::string>{binary, "--keys", keys(name, script), dir.string()};
+  };
+  auto no_printer_file = [=] { bench::fs::remove(printer); };
+  auto printed = [=] { return PrintedCheck(printer, kEntries); };
+
+  // The sort's data set: the same entries shuffled, put back before each run.
+  const path sorts = NewDataSet(binary, out);
+  const std::string shuffled = bench::EntryFile(bench::ShuffledCheckEntries(kEntries));
+  // The save's: the reading set's check file, put back before each run.
+  const path saves = NewDataSet(binary, out);
+  bench::WriteFile(FileIn(saves, tw::GroupFileName(1)),
+                   bench::NamesFile(bench::NumberedNames("Group", 9)));
+  const path fresh = NewDataSet(binary, out);
+  const path imports = NewDataSet(binary, out);
+  const std::string empty_check_file = bench::ReadFile(FileIn(imports, tw::CheckFileName(1)));
+  const path statement = work / "statement.csv";
+  bench::WriteFile(statement, bench::StatementCsv(kStatementLines));
+  const path journal = work / "checks.journal";
+  bench::RunProgram({binary, "export", "--journal", journal.string(), "--csv",
+                     (work / "csv").string(), reads.string()},
+                    out.string());
+
+  std::vector<Row> rows;
+  rows.push_back({.name = "/bin/true", .args = {"/bin/true"}, .ours = false});
+  rows.push_back({.name = "start-up to the main menu",
+                  .args = headless("startup", kStartUp, reads),
+                  .target = Target::kTimesTrue,
+                  .limit = kStartUpTimesTrue});
+  rows.push_back({.name = "register of 32,000 to the printer file",
+                  .args = headless("register", kRegister, reads),
+                  .before = no_printer_file,
+                  .check = printed,
+                  .target = Target::kMilliseconds,
+                  .limit = kReadTargetMs});
+  rows.push_back({.name = "summary of purchases, 32,000",
+                  .args = headless("purchases", kPurchases, reads),
+                  .before = no_printer_file,
+                  .target = Target::kMilliseconds,
+                  .limit = kReadTargetMs});
+  rows.push_back({.name = "investment account report, 32,000",
+                  .args = headless("invest", kInvestReport, reads),
+                  .before = no_printer_file,
+                  .check = printed,
+                  .target = Target::kMilliseconds,
+                  .limit = kReadTargetMs});
+  rows.push_back({.name = "find by amount backwards, 32,000",
+                  .args = headless("find", kFind, reads),
+                  .target = Target::kMilliseconds,
+                  .limit = kReadTargetMs});
+  rows.push_back({.name = "balancing, 32,000 all verified",
+                  .args = headless("balancing", kBalancing, reads),
+                  .target = Target::kMilliseconds,
+                  .limit = kReadTargetMs});
+  rows.push_back(
+      {.name = "sort of 32,000 shuffled, flushed",
+       .args = headless("sort", kSort, sorts),
+       .before = [=] { bench::WriteFileToDisk(FileIn(sorts, tw::CheckFileName(1)), shuffled); },
+       .check = [=] { return SortedCheck(FileIn(sorts, tw::CheckFileName(1))); },
+       .target = Target::kMilliseconds,
+       .limit = kSortTargetMs});
+  rows.push_back(
+      {.name = "save of one entry (on 32,000), flushed",
+       .args = headless("save", kSaveOne, saves),
+       .before = [=] { bench::WriteFileToDisk(FileIn(saves, tw::CheckFileName(1)), checks); },
+       .check = [=] { return HeaderCheck(FileIn(saves, tw::CheckFileName(1)), kEntries + 3); }});
+  rows.push_back({.name = "new data files, flushed",
+                  .args = headless("new", kNewDataFiles, fresh),
+                  .before = [] { sync(); },
+                  .check = [=] { return HeaderCheck(FileIn(fresh, tw::CheckFileName(1)), 2); }});
+  Row import{
+      .name = "import of 1,000 statement lines, flushed",
+      .args = {binary, "import", "--account", "1", "--csv-columns", "date,payee,amount",
+               statement.string(), imports.string()},
+      .before =
+          [=] { bench::WriteFileToDisk(FileIn(imports, tw::CheckFileName(1)), empty_check_file); },
+      .check =
+          [=] { return HeaderCheck(FileIn(imports, tw::CheckFileName(1)), kStatementLines + 2); }};
+  if (!HasImportCommand(binary, out)) import.skipped = "n/a (no import command)";
+  rows.push_back(import);
+  Row ledger{.name = "ledger reg Assets:Checking, 32,000 (scale)",
+             .args = {"ledger", "-f", journal.string(), "reg", "Assets:Checking"},
+             .ours = false};
+  if (bench::RunProgram({"ledger", "--version"}, out.string()).status != 0)
+    ledger.skipped = "n/a (ledger is not installed)";
+  rows.push_back(ledger);
+
+  std::printf("Whole processes of %s, headless; milliseconds, median of %d runs and min-max\n",
+              binary.c_str(), runs);
+  std::printf("%-44s %8s %-15s %7s  %-22s %-4s %s\n", "", "median", "   spread", "peak MB",
+              "target", "met", "< 8 MB");
+  // /bin/true and the start-up, compared, run by turns; the others alone.
+  const std::vector<Figures> paired = Measure({&rows[0], &rows[1]}, runs, out);
+  const double true_ms = paired[0].median;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Row& row = rows[i];
+    Figures f;
+    if (i < paired.size())
+      f = paired[i];
+    else if (row.skipped.empty())
+      f = Measure({&row}, runs, out).front();
+    PrintRow(row, f, true_ms);
+    std::fflush(stdout);
+  }
+  for (const path& dir : {work, reads, sorts, saves, fresh, imports}) bench::fs::remove_all(dir);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int runs = 15;
+  if (argc == 3 && std::strcmp(argv[1], "--runs") == 0) runs = std::max(1, std::atoi(argv[2]));
+  return Main(runs);
+}

@@ -33,7 +33,8 @@ std::size_t PlainRun(std::string_view text, std::size_t limit) {
 
 }  // namespace
 
-void PrinterPaper::Append(std::string& out, std::string_view cp437) {
+bool PrinterPaper::Append(std::string& out, std::string_view cp437) {
+  bool form_feed = false;
   std::size_t i = 0;
   while (i < cp437.size()) {
     // Plain characters up to the margin go in at once.
@@ -52,6 +53,7 @@ void PrinterPaper::Append(std::string& out, std::string_view cp437) {
       case kFormFeed:
         out += kPrinterFormFeed;
         column_ = 0;
+        form_feed = true;
         continue;
       case kCarriageReturn:
         LineBreak(out);
@@ -69,6 +71,7 @@ void PrinterPaper::Append(std::string& out, std::string_view cp437) {
     }
     ++column_;
   }
+  return form_feed;
 }
 
 void PrinterPaper::LineBreak(std::string& out) {

@@ -1,5 +1,6 @@
 #include "records/Mbf.h"
 
+#include <bit>
 #include <cmath>
 
 #include "text/ErrorCode.h"
@@ -10,6 +11,8 @@ namespace {
 constexpr int kBias = 128;
 constexpr int kMantissaBits = 56;  // the implied leading 1 included
 constexpr std::uint64_t kImpliedBit = std::uint64_t{1} << (kMantissaBits - 1);
+constexpr int kIeeeBias = 1023;
+constexpr int kIeeeFractionBits = 52;
 
 }  // namespace
 
@@ -41,8 +44,11 @@ double FromMbf(const std::uint8_t* bytes) {
   bool negative = (bytes[6] & 0x80) != 0;
   mantissa = (mantissa & (kImpliedBit - 1)) | kImpliedBit;
   // The conversion to double is the one rounding (to nearest, ties to even);
-  // scaling by a power of two within MBF's range is exact.
-  double value = std::ldexp(static_cast<double>(mantissa), biased - kBias - kMantissaBits);
+  // scaling by a power of two within MBF's range is exact, and every such
+  // power is a normal double, so it is made from its exponent bits.
+  const int scale = biased - kBias - kMantissaBits;
+  const double power = std::bit_cast<double>(std::uint64_t(scale + kIeeeBias) << kIeeeFractionBits);
+  double value = static_cast<double>(mantissa) * power;
   return negative ? -value : value;
 }
 

@@ -96,7 +96,8 @@ bool QuickScaled(double value, int decimals, std::uint64_t& scaled_units) {
   if (decimals > kQuickDecimals) return false;
   double scaled = std::fabs(value) * kPowersOfTen[decimals];
   if (!(scaled < kQuickLimit)) return false;  // also NaN
-  double whole = std::floor(scaled);
+  // The cut toward zero is the floor of a value this size, and needs no call.
+  double whole = static_cast<double>(static_cast<std::uint64_t>(scaled));
   double fraction = scaled - whole;
   if (std::fabs(fraction - 0.5) <= kTieMargin * (scaled + 1)) return false;
   scaled_units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
@@ -230,6 +231,7 @@ char* ParsedTemplate::PutNumber(char* p, const Element& field, double value) {
 char* ParsedTemplate::PutInteger(char* p, const Element& field, int value) {
   // A whole number needs no rounding: its digits and the decimal zeros.
   if (field.decimals > kQuickDecimals) return PutNumber(p, field, value);
+  if (char* end = PutPlainWhole(p, field, value)) return end;
   const auto magnitude =
       static_cast<std::uint64_t>(value < 0 ? -static_cast<std::int64_t>(value) : value);
   const auto units = magnitude * static_cast<std::uint64_t>(kPowersOfTen[field.decimals]);
@@ -242,6 +244,22 @@ char* ParsedTemplate::PutUnits(char* p, const Element& field, bool negative, std
   char digits[24];
   const char* end = units == 0 ? digits : std::to_chars(digits, digits + sizeof digits, units).ptr;
   return PutDigits(p, field, negative, std::string_view(digits, end - digits), value);
+}
+
+// The commonest field, a count or a date part in a field of "#" alone: no
+// sign, no "$" and no point. Null when the number does not fit.
+char* ParsedTemplate::PutPlainWhole(char* p, const Element& field, int value) {
+  if (field.has_point || field.dollar || value < 0) return nullptr;
+  char* const end = p + field.width;
+  char* q = end;
+  auto rest = static_cast<unsigned>(value);
+  do {
+    if (q == p) return nullptr;
+    *--q = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  while (q != p) *--q = ' ';
+  return end;
 }
 
 // The common case, a number that fits its field, laid out as PutDigits lays

@@ -48,6 +48,7 @@ class ParsedTemplate {
   // Each writes its field at `p` and returns the end of what it wrote.
   static char* PutNumber(char* p, const Element& field, double value);
   static char* PutInteger(char* p, const Element& field, int value);
+  static char* PutPlainWhole(char* p, const Element& field, int value);
   static char* PutUnits(char* p, const Element& field, bool negative, std::uint64_t units,
                         double value);
   static char* PutFitting(char* p, const Element& field, bool negative, std::uint64_t units);

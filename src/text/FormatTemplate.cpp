@@ -156,10 +156,29 @@ char* Put(char* p, std::string_view text) {
   return std::copy(text.begin(), text.end(), p);
 }
 
+// Blanks for a field, written as one block of this size when the field is
+// no wider: every field has this much room, and what passes its end is
+// written over by what follows or cut off.
+constexpr int kBlankBlock = 32;
+constexpr auto kBlanks = [] {
+  std::array<char, kBlankBlock> blanks{};
+  blanks.fill(' ');
+  return blanks;
+}();
+
+void PutBlanks(char* p, int width) {
+  if (width <= kBlankBlock) {
+    std::memcpy(p, kBlanks.data(), kBlankBlock);
+  } else {
+    std::memset(p, ' ', static_cast<std::size_t>(width));
+  }
+}
+
 char* PutText(char* p, int width, std::string_view text) {
   std::string_view shown = text.substr(0, static_cast<std::size_t>(width));
-  p = Put(p, shown);
-  return std::fill_n(p, width - static_cast<int>(shown.size()), ' ');
+  PutBlanks(p, width);
+  std::memcpy(p, shown.data(), shown.size());
+  return p + width;
 }
 
 // The most a numeric field can print: its width and an overflow of four
@@ -167,6 +186,11 @@ char* PutText(char* p, int width, std::string_view text) {
 constexpr int kScientificRoom = 16;
 int MostPrinted(int width) {
   return std::max(width + kMaxOverflow + 1, kScientificRoom);
+}
+
+// The room one field takes in a pass: what it prints, and its blanks' block.
+int FieldRoom(int printed) {
+  return std::max(printed, kBlankBlock);
 }
 
 }  // namespace
@@ -212,8 +236,8 @@ ParsedTemplate::ParsedTemplate(std::string_view tmpl) {
   pass_room_ = kShortLiteral;  // a short literal's block may pass the end of the last
   for (const Element& element : elements_) {
     pass_room_ += element.kind == Kind::kLiteral  ? element.literal.size()
-                  : element.kind == Kind::kNumber ? MostPrinted(element.width)
-                                                  : element.width;
+                  : element.kind == Kind::kNumber ? FieldRoom(MostPrinted(element.width))
+                                                  : FieldRoom(element.width);
   }
 }
 
@@ -247,18 +271,33 @@ char* ParsedTemplate::PutUnits(char* p, const Element& field, bool negative, std
 }
 
 // The commonest field, a count or a date part in a field of "#" alone: no
-// sign, no "$" and no point. Null when the number does not fit.
+// sign, no "$" and no point; one that overflows the field by a little
+// prints "%" and its digits, as PutDigits lays it out. Null when the
+// number needs the general layout.
 char* ParsedTemplate::PutPlainWhole(char* p, const Element& field, int value) {
   if (field.has_point || field.dollar || value < 0) return nullptr;
-  char* const end = p + field.width;
-  char* q = end;
   auto rest = static_cast<unsigned>(value);
-  do {
-    if (q == p) return nullptr;
-    *--q = static_cast<char>('0' + rest % 10);
-    rest /= 10;
-  } while (rest != 0);
-  while (q != p) *--q = ' ';
+  int count = 1;
+  for (unsigned below = 10; count < 10 && rest >= below; below *= 10) ++count;
+  char* end;
+  if (count <= field.width) {
+    PutBlanks(p, field.width);
+    end = p + field.width;
+  } else {
+    if (count - field.width > kMaxOverflow) return nullptr;
+    *p++ = '%';
+    end = p + count;
+  }
+  char* q = end;
+  for (; rest >= 100; rest /= 100) {
+    q -= 2;
+    std::memcpy(q, &kDigitPairs[2 * (rest % 100)], 2);
+  }
+  if (rest >= 10) {
+    std::memcpy(q - 2, &kDigitPairs[2 * rest], 2);
+  } else {
+    q[-1] = static_cast<char>('0' + rest);
+  }
   return end;
 }
 
@@ -269,6 +308,7 @@ char* ParsedTemplate::PutFitting(char* p, const Element& field, bool negative,
                                  std::uint64_t units) {
   char* const end = p + field.width;
   char* q = end;
+  PutBlanks(p, field.width);
   auto pair = [&](std::uint64_t two_digits) {
     q -= 2;
     std::memcpy(q, &kDigitPairs[2 * two_digits], 2);
@@ -302,7 +342,6 @@ char* ParsedTemplate::PutFitting(char* p, const Element& field, bool negative,
   if (q == point && spare > 0) *--q = '0';
   if (field.dollar) *--q = '$';
   if (negative) *--q = '-';
-  while (q != p) *--q = ' ';
   return end;
 }
 

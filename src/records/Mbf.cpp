@@ -39,8 +39,11 @@ std::array<std::uint8_t, 8> ToMbf(double value) {
 double FromMbf(const std::uint8_t* bytes) {
   int biased = bytes[7];
   if (biased == 0) return 0;
-  std::uint64_t mantissa = 0;
-  for (int i = 0; i < 7; ++i) mantissa |= std::uint64_t{bytes[i]} << (8 * i);
+  // Spelled out, byte by byte, so that the compiler reads them in one go.
+  std::uint64_t mantissa = std::uint64_t{bytes[0]} | std::uint64_t{bytes[1]} << 8 |
+                           std::uint64_t{bytes[2]} << 16 | std::uint64_t{bytes[3]} << 24 |
+                           std::uint64_t{bytes[4]} << 32 | std::uint64_t{bytes[5]} << 40 |
+                           std::uint64_t{bytes[6]} << 48;
   bool negative = (bytes[6] & 0x80) != 0;
   mantissa = (mantissa & (kImpliedBit - 1)) | kImpliedBit;
   // The conversion to double is the one rounding (to nearest, ties to even);

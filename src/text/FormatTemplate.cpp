@@ -229,16 +229,40 @@ ParsedTemplate::ParsedTemplate(std::string_view tmpl) {
     has_fields_ = true;
     pos += static_cast<std::size_t>(field.width);
   }
-  for (Element& element : elements_) {
-    if (element.kind == Kind::kLiteral && element.literal.size() <= kShortLiteral)
-      std::copy(element.literal.begin(), element.literal.end(), element.short_literal.begin());
-  }
-  pass_room_ = kShortLiteral;  // a short literal's block may pass the end of the last
+  TakeShortLiteralsAsPrefixes();
+  pass_room_ = kShortLiteral;  // a prefix's block may pass the end of the last
   for (const Element& element : elements_) {
+    pass_room_ += element.prefix_size;
     pass_room_ += element.kind == Kind::kLiteral  ? element.literal.size()
                   : element.kind == Kind::kNumber ? FieldRoom(MostPrinted(element.width))
                                                   : FieldRoom(element.width);
   }
+}
+
+// Each short literal becomes the prefix of the element after it; one at
+// the end becomes an element of its own, all prefix.
+void ParsedTemplate::TakeShortLiteralsAsPrefixes() {
+  std::vector<Element> elements;
+  std::string pending;
+  auto take = [&](Element& element) {
+    std::copy(pending.begin(), pending.end(), element.prefix.begin());
+    element.prefix_size = pending.size();
+    pending.clear();
+  };
+  for (Element& element : elements_) {
+    if (element.kind == Kind::kLiteral && element.literal.size() <= kShortLiteral) {
+      pending = std::move(element.literal);
+      continue;
+    }
+    take(element);
+    elements.push_back(std::move(element));
+  }
+  if (!pending.empty()) {
+    Element alone;
+    take(alone);
+    elements.push_back(std::move(alone));
+  }
+  elements_ = std::move(elements);
 }
 
 char* ParsedTemplate::PutNumber(char* p, const Element& field, double value) {
@@ -385,13 +409,11 @@ void ParsedTemplate::AppendTo(std::string& out, std::span<const TemplateArg> val
     char* p = begin;
     bool stopped = false;
     for (const Element& element : elements_) {
+      // The prefix as one block: what passes its end is written over.
+      std::memcpy(p, element.prefix.data(), kShortLiteral);
+      p += element.prefix_size;
       if (element.kind == Kind::kLiteral) {
-        if (element.literal.size() <= kShortLiteral) {
-          std::memcpy(p, element.short_literal.data(), kShortLiteral);
-          p += element.literal.size();
-        } else {
-          p = Put(p, element.literal);
-        }
+        p = Put(p, element.literal);
         continue;
       }
       if (next == values.size()) {

@@ -215,7 +215,8 @@ ParsedTemplate::ParsedTemplate(std::string_view tmpl) {
                .width = numeric.width,
                .decimals = numeric.decimals,
                .has_point = numeric.has_point,
-               .dollar = numeric.dollar};
+               .dollar = numeric.dollar,
+               .plain = !numeric.has_point && !numeric.dollar};
     } else if (int text_width = ScanTextField(tmpl, pos)) {
       field = {.kind = Kind::kText, .literal = {}, .width = text_width};
     } else if (c == '!') {
@@ -279,7 +280,6 @@ char* ParsedTemplate::PutNumber(char* p, const Element& field, double value) {
 char* ParsedTemplate::PutInteger(char* p, const Element& field, int value) {
   // A whole number needs no rounding: its digits and the decimal zeros.
   if (field.decimals > kQuickDecimals) return PutNumber(p, field, value);
-  if (char* end = PutPlainWhole(p, field, value)) return end;
   const auto magnitude =
       static_cast<std::uint64_t>(value < 0 ? -static_cast<std::int64_t>(value) : value);
   const auto units = magnitude * static_cast<std::uint64_t>(kPowersOfTen[field.decimals]);
@@ -299,7 +299,7 @@ char* ParsedTemplate::PutUnits(char* p, const Element& field, bool negative, std
 // prints "%" and its digits, as PutDigits lays it out. Null when the
 // number needs the general layout.
 char* ParsedTemplate::PutPlainWhole(char* p, const Element& field, int value) {
-  if (field.has_point || field.dollar || value < 0) return nullptr;
+  if (!field.plain || value < 0) return nullptr;
   auto rest = static_cast<unsigned>(value);
   int count = 1;
   for (unsigned below = 10; count < 10 && rest >= below; below *= 10) ++count;
@@ -424,7 +424,8 @@ void ParsedTemplate::AppendTo(std::string& out, std::span<const TemplateArg> val
       switch (element.kind) {
         case Kind::kNumber:
           if (const int* whole = std::get_if<int>(&value)) {
-            p = PutInteger(p, element, *whole);
+            char* end = PutPlainWhole(p, element, *whole);
+            p = end ? end : PutInteger(p, element, *whole);
           } else {
             p = PutNumber(p, element, NumberOf(value));
           }

@@ -43,6 +43,7 @@ class ParsedTemplate {
     int decimals = 0;     // kNumber: the "#" after the point
     bool has_point = false;
     bool dollar = false;  // kNumber: the field begins with "$$"
+    bool plain = false;   // kNumber: neither "$$" nor a point
     // A short literal just before the element, printed first: a field
     // takes the one before it, so a pass steps over fields only.
     std::array<char, kShortLiteral> prefix{};

@@ -26,8 +26,7 @@ void Printer::Print(std::string_view cp437) {
   // the same call from taking it twice.
   if (page_ended_ || held_.size() > kMostHeld) Flush();
   in_report_ = true;
-  paper_.Append(held_, cp437);
-  if (cp437.find(kPrinterFormFeed) != std::string_view::npos) page_ended_ = true;
+  if (paper_.Append(held_, cp437)) page_ended_ = true;
 }
 
 void Printer::PrintLine(std::string_view cp437) {

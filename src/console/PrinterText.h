@@ -22,8 +22,9 @@ inline constexpr char kFormFeed = 12;
 // pieces wraps as one line would.
 class PrinterPaper {
  public:
-  // Appends the UTF-8 bytes of `cp437` to `out`.
-  void Append(std::string& out, std::string_view cp437);
+  // Appends the UTF-8 bytes of `cp437` to `out`; true when they hold a
+  // form feed.
+  bool Append(std::string& out, std::string_view cp437);
   // Ends the printed line.
   void LineBreak(std::string& out);
   // Back to the left margin (a new report; nothing is printed).

@@ -33,7 +33,7 @@ Listing AccountRule(Session& s, int account) {
   const EntryRecord& e = s.files.current_entry;
   if (e.type == 'Z' || e.group_number != account) return Listing::kSkipped;
   MoveBalance(r, e);
-  r.type_column = std::string(InvestTypeWord(e.type));
+  r.type_column = InvestTypeWord(e.type);
   // A letter outside the investment types (a damaged file) has no total.
   const int k = InvestTotalIndex(e.type);
   const bool counted = k > 0 && FirstPass(r);

@@ -27,22 +27,31 @@ int TotalIndex(char type) {
   return static_cast<int>(k) + 1;
 }
 
-std::string TypeWord(const EntryRecord& e) {
+// The entry's type column, put into `column` in place: it is made for
+// every line.
+void SetTypeWord(std::string& column, const EntryRecord& e) {
   switch (e.type) {
     case 'C':
-      return NumberText(e.check_number);
+      AssignNumberText(column, e.check_number);
+      return;
     case 'W':
-      return "WTHDRWL";
+      column = "WTHDRWL";
+      return;
     case 'I':
-      return "INTERST";
+      column = "INTERST";
+      return;
     case 'D':
-      return "DEPOSIT";
+      column = "DEPOSIT";
+      return;
     case 'P':
-      return " CASH  ";
+      column = " CASH  ";
+      return;
     case 'T':
-      return "TRANSFR";
+      column = "TRANSFR";
+      return;
     default:
-      return std::string(1, e.type);
+      column.assign(1, e.type);
+      return;
   }
 }
 
@@ -74,7 +83,7 @@ Listing RegisterRule(Session& s) {
   const int k = TotalIndex(e.type);
   AddToTotal(r, k < 0 ? k : kWholeFile + k, e.amount);
   if (!InPeriod(r, e) || (r.deposits_only && e.type != 'D')) return Listing::kSkipped;
-  r.type_column = TypeWord(e);
+  SetTypeWord(r.type_column, e);
   AddToTotal(r, k, e.amount);
   const std::int64_t minimum_cents = std::int64_t{s.files.header.minimum_balance} * 100;
   return BelowInCents(r.running_balance, minimum_cents) ? Listing::kListedHighlighted

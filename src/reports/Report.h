@@ -71,6 +71,8 @@ bool BelowInCents(double balance, std::int64_t limit_cents);
 // A number as the type column shows a check number: a blank, then the
 // digits (a minus sign in place of the blank when negative).
 std::string NumberText(int n);
+// The same, put into `out` in place (the type column of every line).
+void AssignNumberText(std::string& out, int n);
 
 // The investment type word of an entry type ("FEES   ", "INCOME ",
 // "PURCH  ", "DIV/INT", "SALE   "; empty for any other letter), and the

@@ -1,6 +1,7 @@
 // The texts of each report kind and the pieces the report rules share.
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -115,7 +116,17 @@ bool BelowInCents(double balance, std::int64_t limit_cents) {
 }
 
 std::string NumberText(int n) {
-  return n < 0 ? std::to_string(n) : " " + std::to_string(n);
+  std::string text;
+  AssignNumberText(text, n);
+  return text;
+}
+
+void AssignNumberText(std::string& out, int n) {
+  char text[16];
+  char* p = text;
+  if (n >= 0) *p++ = ' ';
+  p = std::to_chars(p, text + sizeof text, n).ptr;
+  out.assign(text, p);
 }
 
 std::string_view InvestTypeWord(char type) {

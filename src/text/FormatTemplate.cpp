@@ -96,7 +96,8 @@ bool QuickScaled(double value, int decimals, std::uint64_t& scaled_units) {
   if (decimals > kQuickDecimals) return false;
   double scaled = std::fabs(value) * kPowersOfTen[decimals];
   if (!(scaled < kQuickLimit)) return false;  // also NaN
-  double whole = std::floor(scaled);
+  // The cut toward zero is the floor of a value this size, and needs no call.
+  double whole = static_cast<double>(static_cast<std::uint64_t>(scaled));
   double fraction = scaled - whole;
   if (std::fabs(fraction - 0.5) <= kTieMargin * (scaled + 1)) return false;
   scaled_units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
@@ -155,10 +156,29 @@ char* Put(char* p, std::string_view text) {
   return std::copy(text.begin(), text.end(), p);
 }
 
+// Blanks for a field, written as one block of this size when the field is
+// no wider: every field has this much room, and what passes its end is
+// written over by what follows or cut off.
+constexpr int kBlankBlock = 32;
+constexpr auto kBlanks = [] {
+  std::array<char, kBlankBlock> blanks{};
+  blanks.fill(' ');
+  return blanks;
+}();
+
+void PutBlanks(char* p, int width) {
+  if (width <= kBlankBlock) {
+    std::memcpy(p, kBlanks.data(), kBlankBlock);
+  } else {
+    std::memset(p, ' ', static_cast<std::size_t>(width));
+  }
+}
+
 char* PutText(char* p, int width, std::string_view text) {
   std::string_view shown = text.substr(0, static_cast<std::size_t>(width));
-  p = Put(p, shown);
-  return std::fill_n(p, width - static_cast<int>(shown.size()), ' ');
+  PutBlanks(p, width);
+  std::memcpy(p, shown.data(), shown.size());
+  return p + width;
 }
 
 // The most a numeric field can print: its width and an overflow of four
@@ -166,6 +186,11 @@ char* PutText(char* p, int width, std::string_view text) {
 constexpr int kScientificRoom = 16;
 int MostPrinted(int width) {
   return std::max(width + kMaxOverflow + 1, kScientificRoom);
+}
+
+// The room one field takes in a pass: what it prints, and its blanks' block.
+int FieldRoom(int printed) {
+  return std::max(printed, kBlankBlock);
 }
 
 }  // namespace
@@ -190,7 +215,8 @@ ParsedTemplate::ParsedTemplate(std::string_view tmpl) {
                .width = numeric.width,
                .decimals = numeric.decimals,
                .has_point = numeric.has_point,
-               .dollar = numeric.dollar};
+               .dollar = numeric.dollar,
+               .plain = !numeric.has_point && !numeric.dollar};
     } else if (int text_width = ScanTextField(tmpl, pos)) {
       field = {.kind = Kind::kText, .literal = {}, .width = text_width};
     } else if (c == '!') {
@@ -204,16 +230,40 @@ ParsedTemplate::ParsedTemplate(std::string_view tmpl) {
     has_fields_ = true;
     pos += static_cast<std::size_t>(field.width);
   }
-  for (Element& element : elements_) {
-    if (element.kind == Kind::kLiteral && element.literal.size() <= kShortLiteral)
-      std::copy(element.literal.begin(), element.literal.end(), element.short_literal.begin());
-  }
-  pass_room_ = kShortLiteral;  // a short literal's block may pass the end of the last
+  TakeShortLiteralsAsPrefixes();
+  pass_room_ = kShortLiteral;  // a prefix's block may pass the end of the last
   for (const Element& element : elements_) {
+    pass_room_ += element.prefix_size;
     pass_room_ += element.kind == Kind::kLiteral  ? element.literal.size()
-                  : element.kind == Kind::kNumber ? MostPrinted(element.width)
-                                                  : element.width;
+                  : element.kind == Kind::kNumber ? FieldRoom(MostPrinted(element.width))
+                                                  : FieldRoom(element.width);
   }
+}
+
+// Each short literal becomes the prefix of the element after it; one at
+// the end becomes an element of its own, all prefix.
+void ParsedTemplate::TakeShortLiteralsAsPrefixes() {
+  std::vector<Element> elements;
+  std::string pending;
+  auto take = [&](Element& element) {
+    std::copy(pending.begin(), pending.end(), element.prefix.begin());
+    element.prefix_size = pending.size();
+    pending.clear();
+  };
+  for (Element& element : elements_) {
+    if (element.kind == Kind::kLiteral && element.literal.size() <= kShortLiteral) {
+      pending = std::move(element.literal);
+      continue;
+    }
+    take(element);
+    elements.push_back(std::move(element));
+  }
+  if (!pending.empty()) {
+    Element alone;
+    take(alone);
+    elements.push_back(std::move(alone));
+  }
+  elements_ = std::move(elements);
 }
 
 char* ParsedTemplate::PutNumber(char* p, const Element& field, double value) {
@@ -244,6 +294,37 @@ char* ParsedTemplate::PutUnits(char* p, const Element& field, bool negative, std
   return PutDigits(p, field, negative, std::string_view(digits, end - digits), value);
 }
 
+// The commonest field, a count or a date part in a field of "#" alone: no
+// sign, no "$" and no point; one that overflows the field by a little
+// prints "%" and its digits, as PutDigits lays it out. Null when the
+// number needs the general layout.
+char* ParsedTemplate::PutPlainWhole(char* p, const Element& field, int value) {
+  if (!field.plain || value < 0) return nullptr;
+  auto rest = static_cast<unsigned>(value);
+  int count = 1;
+  for (unsigned below = 10; count < 10 && rest >= below; below *= 10) ++count;
+  char* end;
+  if (count <= field.width) {
+    PutBlanks(p, field.width);
+    end = p + field.width;
+  } else {
+    if (count - field.width > kMaxOverflow) return nullptr;
+    *p++ = '%';
+    end = p + count;
+  }
+  char* q = end;
+  for (; rest >= 100; rest /= 100) {
+    q -= 2;
+    std::memcpy(q, &kDigitPairs[2 * (rest % 100)], 2);
+  }
+  if (rest >= 10) {
+    std::memcpy(q - 2, &kDigitPairs[2 * rest], 2);
+  } else {
+    q[-1] = static_cast<char>('0' + rest);
+  }
+  return end;
+}
+
 // The common case, a number that fits its field, laid out as PutDigits lays
 // it out but from its last digit back, without forming its digits first.
 // Null when the number overflows the field: what it wrote counts for nothing.
@@ -251,6 +332,7 @@ char* ParsedTemplate::PutFitting(char* p, const Element& field, bool negative,
                                  std::uint64_t units) {
   char* const end = p + field.width;
   char* q = end;
+  PutBlanks(p, field.width);
   auto pair = [&](std::uint64_t two_digits) {
     q -= 2;
     std::memcpy(q, &kDigitPairs[2 * two_digits], 2);
@@ -284,7 +366,6 @@ char* ParsedTemplate::PutFitting(char* p, const Element& field, bool negative,
   if (q == point && spare > 0) *--q = '0';
   if (field.dollar) *--q = '$';
   if (negative) *--q = '-';
-  while (q != p) *--q = ' ';
   return end;
 }
 
@@ -328,13 +409,11 @@ void ParsedTemplate::AppendTo(std::string& out, std::span<const TemplateArg> val
     char* p = begin;
     bool stopped = false;
     for (const Element& element : elements_) {
+      // The prefix as one block: what passes its end is written over.
+      std::memcpy(p, element.prefix.data(), kShortLiteral);
+      p += element.prefix_size;
       if (element.kind == Kind::kLiteral) {
-        if (element.literal.size() <= kShortLiteral) {
-          std::memcpy(p, element.short_literal.data(), kShortLiteral);
-          p += element.literal.size();
-        } else {
-          p = Put(p, element.literal);
-        }
+        p = Put(p, element.literal);
         continue;
       }
       if (next == values.size()) {
@@ -345,7 +424,8 @@ void ParsedTemplate::AppendTo(std::string& out, std::span<const TemplateArg> val
       switch (element.kind) {
         case Kind::kNumber:
           if (const int* whole = std::get_if<int>(&value)) {
-            p = PutInteger(p, element, *whole);
+            char* end = PutPlainWhole(p, element, *whole);
+            p = end ? end : PutInteger(p, element, *whole);
           } else {
             p = PutNumber(p, element, NumberOf(value));
           }

@@ -42,12 +42,18 @@ class ParsedTemplate {
     int width = 0;        // the field's output width
     int decimals = 0;     // kNumber: the "#" after the point
     bool has_point = false;
-    bool dollar = false;                              // kNumber: the field begins with "$$"
-    std::array<char, kShortLiteral> short_literal{};  // kLiteral: a short one's copy
+    bool dollar = false;  // kNumber: the field begins with "$$"
+    bool plain = false;   // kNumber: neither "$$" nor a point
+    // A short literal just before the element, printed first: a field
+    // takes the one before it, so a pass steps over fields only.
+    std::array<char, kShortLiteral> prefix{};
+    std::size_t prefix_size = 0;
   };
   // Each writes its field at `p` and returns the end of what it wrote.
   static char* PutNumber(char* p, const Element& field, double value);
   static char* PutInteger(char* p, const Element& field, int value);
+  void TakeShortLiteralsAsPrefixes();
+  static char* PutPlainWhole(char* p, const Element& field, int value);
   static char* PutUnits(char* p, const Element& field, bool negative, std::uint64_t units,
                         double value);
   static char* PutFitting(char* p, const Element& field, bool negative, std::uint64_t units);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "text/FormatTemplate.h"
 
@@ -27,6 +28,38 @@ TEST(ParsedTemplate, FillsLikeFormatTemplateEachTime) {
   std::string out = "x";
   line.AppendTo(out, std::span(first.data(), 2));
   EXPECT_EQ(out, "x   1   1/");
+}
+
+// Literals longer than the short ones, fields wider than the blanks written
+// in one block, and whole numbers past their field, each template filled
+// twice so that a longer value leaves nothing behind for a shorter one.
+TEST(ParsedTemplate, LongLiteralsWideFieldsAndOverflowsFillCleanly) {
+  using Fill = std::vector<TemplateArg>;
+  struct Case {
+    std::string tmpl;
+    Fill first, second;
+    std::string first_expected, second_expected;
+  };
+  const std::string wide_text = "\\" + std::string(38, ' ') + "\\";  // 40 wide
+  const std::vector<Case> cases = {
+      {"## a literal of twenty-one ##",
+       {12, 3},
+       {4, 56},
+       "12 a literal of twenty-one  3",
+       " 4 a literal of twenty-one 56"},
+      {wide_text + "|",
+       {std::string_view("Long remarks text")},
+       {std::string_view("")},
+       "Long remarks text" + std::string(23, ' ') + "|",
+       std::string(40, ' ') + "|"},
+      {"####.", {10000}, {7}, "%10000.", "   7."},
+      {"####|####", {123456789, 5}, {-12, 99999}, "%1.234568E+08|   5", " -12|%99999"},
+  };
+  for (const Case& c : cases) {
+    const ParsedTemplate line(c.tmpl);
+    EXPECT_EQ(line.Format(c.first), c.first_expected) << c.tmpl;
+    EXPECT_EQ(line.Format(c.second), c.second_expected) << c.tmpl;
+  }
 }
 
 // The double nearest to "D.CC" followed by `tail`.

@@ -28,7 +28,6 @@ constexpr int kFirstNameRecord = 3;
 constexpr int kLastNameRecord = 101;  // name 99, the most a names file holds
 constexpr int kRecordsPerPage = 40;
 constexpr int kFirstListRow = 3;
-constexpr int kRightHalfCol = 41;
 
 void OpenNames(Session& s, TotalsNames names) {
   Attempt(s, place::kNamesFile, [&] {

@@ -170,8 +170,9 @@ TEST(ImportScreen, WhatCannotBeImportedIsToldOnTheForm) {
     EXPECT_FALSE(RunPlot510(f.sc));
     EXPECT_TRUE(f.sc.Shows(kDataError));
     EXPECT_EQ(f.sc.s.editor.current_field, c.field);
-    if (!c.message.empty())
+    if (!c.message.empty()) {
       EXPECT_EQ(f.sc.Text(20, 3, static_cast<int>(c.message.size())), c.message);
+    }
     EXPECT_EQ(f.sc.Header("check1.dat").next_record, 2);
   }
 }

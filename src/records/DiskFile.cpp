@@ -13,24 +13,15 @@ namespace tw {
 namespace {
 
 // The room for a file's copy: mapped memory of its own, so that the pages
-// the copy fills can be made in one go. It is one huge page of the
-// processor, which the kernel places on a huge page's boundary.
-constexpr std::size_t kRoomBytes = 2 * 1024 * 1024;
-static_assert(kRoomBytes >= kMaxCopiedFileBytes);
-// A file from this size on fills its room as one huge page: making it costs
-// a quarter of making the small pages one by one, and unmapping it a tenth.
-// A smaller file keeps small pages, so that it holds no more memory than
-// it needs.
-constexpr std::int64_t kHugePageFrom = 1024 * 1024;
-
+// the copy fills can be made in one go.
 struct Unmap {
-  void operator()(std::uint8_t* room) const { ::munmap(room, kRoomBytes); }
+  void operator()(std::uint8_t* room) const { ::munmap(room, kMaxCopiedFileBytes); }
 };
 using RoomForCopy = std::unique_ptr<std::uint8_t[], Unmap>;
 
 RoomForCopy CopyRoom() {
-  void* room =
-      ::mmap(nullptr, kRoomBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  void* room = ::mmap(nullptr, kMaxCopiedFileBytes, PROT_READ | PROT_WRITE,
+                      MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   return RoomForCopy(room == MAP_FAILED ? nullptr : static_cast<std::uint8_t*>(room));
 }
 
@@ -144,9 +135,6 @@ class DiskFile : public RandomFile {
     // The pages the file fills are made at once: the read faulting them in
     // one at a time doubles its time. Should the kernel not do it, the read
     // still does.
-#ifdef MADV_HUGEPAGE
-    if (size >= kHugePageFrom) ::madvise(bytes_.get(), kRoomBytes, MADV_HUGEPAGE);
-#endif
 #ifdef MADV_POPULATE_WRITE
     if (size > 0) ::madvise(bytes_.get(), static_cast<std::size_t>(size), MADV_POPULATE_WRITE);
 #endif

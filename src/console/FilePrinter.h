@@ -2,8 +2,18 @@
 // The printer as a file the reports are appended to. The file is opened at
 // the first page sent and closed at the end of the report, so that between
 // reports it is complete and may be moved away.
+//
+// A report's first page is written at once, so that a destination that
+// takes nothing says so at the start; into a regular file the later pages
+// are gathered and written in blocks of up to 64 KB (each write of a page
+// cost as much as 15 KB of text in a bigger one). Flush and the end of the
+// report write what is gathered; an abandoned report writes its gathered
+// pages before the file is closed. Other files (devices, pipes) get each
+// page as it is sent, since a failed write there cannot be cut off again.
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "console/Printer.h"
 
@@ -20,19 +30,30 @@ class FilePrinter : public Printer {
   const std::string& path() const { return path_; }
 
  protected:
-  // A page that fails leaves nothing of itself in the file (it is cut off
-  // again), so the retry after "out of paper" prints it once.
+  // A write that fails leaves nothing of itself in the file (it is cut off
+  // again), and the page that caused it is not kept, so the retry after
+  // "out of paper" prints it once.
   void Send(std::string_view bytes) override;
+  void Push() override;
   void Finish() override;
   void Discard() override;
 
  private:
+  void Open();
+  // Writes `bytes` whole or, cutting off what got out, not at all; false
+  // with errno set on failure.
+  bool WriteOrCut(std::string_view bytes);
+  void WriteGathered();
+  void WriteGatheredPages() noexcept;
   void Close();
   [[noreturn]] void Fail(const char* doing, int error);
 
   std::string path_;
   int fd_ = -1;
-  bool regular_ = false;  // the open file is a regular file, which a failed page is cut off
+  bool regular_ = false;     // the open file is a regular file, which a failed write is cut off
+  bool first_sent_ = false;  // the report's first page has been written
+  std::string gathered_;     // pages sent and not yet written
+  std::vector<std::size_t> page_ends_;  // where each page in gathered_ ends
 };
 
 }  // namespace tw

@@ -24,7 +24,7 @@ std::string Resolve(std::string_view path, const std::string& dir) {
 void Printer::Print(std::string_view cp437) {
   // Sending first, before anything of this text is taken, keeps a retry of
   // the same call from taking it twice.
-  if (page_ended_ || held_.size() > kMostHeld) Flush();
+  if (page_ended_ || held_.size() > kMostHeld) SendHeld();
   in_report_ = true;
   if (paper_.Append(held_, cp437)) page_ended_ = true;
 }
@@ -34,10 +34,15 @@ void Printer::PrintLine(std::string_view cp437) {
   paper_.LineBreak(held_);
 }
 
-void Printer::Flush() {
+void Printer::SendHeld() {
   if (!held_.empty()) Send(held_);
   held_.clear();
   page_ended_ = false;
+}
+
+void Printer::Flush() {
+  SendHeld();
+  Push();
 }
 
 void Printer::EndReport() {

@@ -12,9 +12,10 @@
 // 80 characters wraps when its 81st comes, as on paper.
 //
 // The text is held back and sent a page at a time: what is taken after a
-// form feed first sends everything before it, and Flush sends the rest.
-// A failing send leaves nothing of itself behind and raises; the same call
-// again (the retry after "out of paper") sends it once.
+// form feed first sends everything before it, and Flush sends the rest and
+// whatever the destination gathered. A failing send leaves nothing of
+// itself behind and raises; the same call again (the retry after "out of
+// paper") sends it once.
 
 #include <memory>
 #include <string>
@@ -48,10 +49,14 @@ class Printer {
  protected:
   // Sends bytes on; raises on failure with nothing of them sent.
   virtual void Send(std::string_view bytes) = 0;
+  // Sends on what Send gathered; raises as Send does.
+  virtual void Push() {}
   virtual void Finish() = 0;
   virtual void Discard() = 0;
 
  private:
+  void SendHeld();
+
   PrinterPaper paper_;
   std::string held_;
   bool page_ended_ = false;  // held_ ends in a finished page

@@ -117,22 +117,4 @@ Key ShowHandlerScreen(Session& s, const std::vector<std::string>& message,
   return s.console.ReadKey();
 }
 
-StepResult Attempt(Session& s, Place place, const std::function<void()>& step, Fallback fallback) {
-  for (;;) {
-    try {
-      step();
-      return StepResult::kDone;
-    } catch (const DeviceError& e) {
-      switch (HandleError(s, e.code(), place, fallback)) {
-        case HandlerOutcome::kRetry:
-          break;
-        case HandlerOutcome::kSkip:
-          return StepResult::kSkipped;
-        case HandlerOutcome::kGiveUp:
-          return StepResult::kGaveUp;
-      }
-    }
-  }
-}
-
 }  // namespace tw

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Session.h"
+#include "text/ErrorCode.h"
 
 namespace tw {
 
@@ -39,15 +40,34 @@ enum class Fallback {
 // Fallback that gives up).
 enum class StepResult { kDone, kSkipped, kGaveUp };
 
-StepResult Attempt(Session& s, Place place, const std::function<void()>& step,
-                   Fallback fallback = Fallback::kMainMenu);
-
 enum class HandlerOutcome { kRetry, kSkip, kGiveUp };
 
 // Settles one error: returns kRetry, kSkip or (by the fallback) kGiveUp, or
 // throws a Transfer.
 HandlerOutcome HandleError(Session& s, int code, Place place,
                            Fallback fallback = Fallback::kMainMenu);
+
+// Runs `step` until it is done or the handler settles otherwise. A template,
+// so that the step runs as a plain call: reports take a step for every
+// line they read or print.
+template <typename Step>
+StepResult Attempt(Session& s, Place place, Step&& step, Fallback fallback = Fallback::kMainMenu) {
+  for (;;) {
+    try {
+      step();
+      return StepResult::kDone;
+    } catch (const DeviceError& e) {
+      switch (HandleError(s, e.code(), place, fallback)) {
+        case HandlerOutcome::kRetry:
+          break;
+        case HandlerOutcome::kSkip:
+          return StepResult::kSkipped;
+        case HandlerOutcome::kGiveUp:
+          return StepResult::kGaveUp;
+      }
+    }
+  }
+}
 
 // The handler's screen: cleared, the message from row 9, column 30 down
 // (with `error_line` at row 9, column 25 when given), "PRESS ANY KEY TO

@@ -6,10 +6,10 @@
 //
 // A report supplies its kind, its title and its rule for each entry:
 //
-//   ReportSpec spec{.kind = ReportKind::kInvestAccount,
-//                   .title = name + "     ",
-//                   .rule = [k](Session& s) { ... }};
-//   return RunReport(s, spec);
+//   ReportRequest request{.kind = ReportKind::kInvestAccount,
+//                         .title = name + "     ",
+//                         .rule = [k](Session& s) { ... }};
+//   return RunReport(s, request);
 //
 // RunReport asks for the period and the destination (Esc there transfers to
 // the main menu), clears the totals of the kinds with a summary (register
@@ -45,13 +45,13 @@ enum class Listing {
   kListedHighlighted,  // a line in the highlight colours (a balance too low)
 };
 
-struct ReportSpec {
+struct ReportRequest {
   ReportKind kind = ReportKind::kRegister;
   std::string title;  // the page heading shows 45 characters of it
   std::function<Listing(Session&)> rule;
 };
 
-Destination RunReport(Session& s, const ReportSpec& spec);
+Destination RunReport(Session& s, const ReportRequest& request);
 
 // The period form: sets the period, its keys and the output choice, and
 // starts the running balance at 0. Esc transfers to the main menu.

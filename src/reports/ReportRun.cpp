@@ -24,12 +24,12 @@ constexpr std::string_view kHeadingTemplate =
 
 // The report's texts, and a fresh start whatever an earlier report that an
 // error or a transfer cut short left behind.
-void SetUpReport(Session& s, const ReportSpec& spec) {
+void SetUpReport(Session& s, const ReportRequest& request) {
   ReportState& r = s.report;
-  r.kind = spec.kind;
-  r.title = spec.title;
+  r.kind = request.kind;
+  r.title = request.title;
   r.heading = ParsedTemplate(kHeadingTemplate);
-  r.line = ParsedTemplate(TextsOf(spec.kind).line_template);
+  r.line = ParsedTemplate(TextsOf(request.kind).line_template);
   r.exit = ReportExit::kUndecided;
   r.first_line_seen = false;
   r.lines_on_page = 0;
@@ -37,11 +37,11 @@ void SetUpReport(Session& s, const ReportSpec& spec) {
 
 // Records from the one after r.record to the last; a page prompt may move
 // r.record back (paging back) or to the last record (Esc).
-void WalkEntries(Session& s, const ReportSpec& spec) {
+void WalkEntries(Session& s, const ReportRequest& request) {
   ReportState& r = s.report;
   for (++r.record; r.record <= r.last_record; ++r.record) {
     Attempt(s, place::kReportRead, [&] { s.files.ReadEntry(r.record); });
-    Listing listing = spec.rule(s);
+    Listing listing = request.rule(s);
     if (listing != Listing::kSkipped && !SummariesOnly(r)) {
       PrintReportLine(s, listing == Listing::kListedHighlighted);
     } else if (r.record >= r.last_record) {
@@ -53,9 +53,9 @@ void WalkEntries(Session& s, const ReportSpec& spec) {
 
 }  // namespace
 
-Destination RunReport(Session& s, const ReportSpec& spec) {
+Destination RunReport(Session& s, const ReportRequest& request) {
   ReportState& r = s.report;
-  SetUpReport(s, spec);
+  SetUpReport(s, request);
   AskReportPeriod(s);
   std::optional<PrintJob> job;
   if (r.output == kToPrinter) {
@@ -76,7 +76,7 @@ Destination RunReport(Session& s, const ReportSpec& spec) {
   // without it (its last line began a new printed page), it is shown now,
   // and paging back from it walks on.
   for (;;) {
-    WalkEntries(s, spec);
+    WalkEntries(s, request);
     r.lines_on_page = 0;
     r.first_line_seen = false;
     if (r.exit == ReportExit::kUndecided) PagePrompt(s);

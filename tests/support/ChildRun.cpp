@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 
 namespace tw::test {
 namespace {
@@ -39,9 +41,48 @@ bool DropPrivileges() {
 
 constexpr int kCouldNotDrop = 125;
 
+namespace fs = std::filesystem;
+
+// The program as the unprivileged user can run it: the build tree may lie
+// where only root can reach (a clone in a private temporary folder), so a
+// copy goes into a folder of its own that everyone may enter.
+class ReachableCopy {
+ public:
+  explicit ReachableCopy(const std::string& program) {
+    char folder[] = "/tmp/tallywix-program-XXXXXX";
+    if (!mkdtemp(folder)) return;
+    folder_ = folder;
+    std::error_code ec;
+    const fs::path copy = folder_ / fs::path(program).filename();
+    fs::copy_file(program, copy, ec);
+    fs::permissions(folder_,
+                    fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                        fs::perms::others_read | fs::perms::others_exec,
+                    ec);
+    if (!ec) path_ = copy.string();
+  }
+  ~ReachableCopy() {
+    std::error_code ignored;
+    if (!folder_.empty()) fs::remove_all(folder_, ignored);
+  }
+  ReachableCopy(const ReachableCopy&) = delete;
+  ReachableCopy& operator=(const ReachableCopy&) = delete;
+
+  // Empty when the copy could not be made.
+  const std::string& path() const { return path_; }
+
+ private:
+  fs::path folder_;
+  std::string path_;
+};
+
 }  // namespace
 
-ChildResult RunChild(const std::string& program, const ChildRun& run) {
+ChildResult RunChild(const std::string& given_program, const ChildRun& run) {
+  std::optional<ReachableCopy> copy;
+  if (run.unprivileged && geteuid() == 0) copy.emplace(given_program);
+  const std::string& program = copy ? copy->path() : given_program;
+  if (program.empty()) return {};
   int in = ScratchFile(), out = ScratchFile(), err = ScratchFile();
   if (write(in, run.input.data(), run.input.size()) != static_cast<ssize_t>(run.input.size()))
     return {};

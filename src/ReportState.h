@@ -55,7 +55,7 @@ struct ReportState {
   std::string title;
   ParsedTemplate heading;  // the page heading line, read once a report
   ParsedTemplate line;     // the detail line
-  std::string line_text;
+  std::string line_text;   // room the heading and detail lines are filled into
   std::string type_column;
 
   int record = 0;       // ReportRecord: the entry being processed

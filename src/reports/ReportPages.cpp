@@ -112,10 +112,8 @@ void WriteHeadingLine(Session& s, bool to_printer) {
   const std::array<TemplateArg, 9> values = {eject,       p.from_month, p.from_day,
                                              p.from_year, r.title,      p.to_month,
                                              p.to_day,    p.to_year,    end_of_line};
-  r.line_text.clear();
-  r.heading.AppendTo(r.line_text, values);
   ReportWriteLine(s, to_printer ? ReportSink::kPrinter : ReportSink::kScreen, place::kHeading,
-                  r.line_text);
+                  r.heading.Fill(r.line_text, values));
 }
 
 void StartPage(Session& s) {
@@ -146,10 +144,9 @@ void PrintReportLine(Session& s, bool highlight) {
   ReportState& r = s.report;
   std::array<TemplateArg, 11> values;
   std::size_t count = LineValues(s, values);
-  r.line_text.clear();
-  r.line.AppendTo(r.line_text, std::span(values.data(), count));
+  const std::string_view text = r.line.Fill(r.line_text, std::span(values.data(), count));
   if (highlight) s.screen().SetColors(s.colors.highlight_fg, s.colors.highlight_bg);
-  ReportWriteLine(s, SinkOf(s), place::kLine, r.line_text);
+  ReportWriteLine(s, SinkOf(s), place::kLine, text);
 
   if (r.lines_on_page == 0 && !r.first_line_seen) {
     r.page_table[0] = {r.record - 1, r.previous_balance};

@@ -39,6 +39,31 @@ constexpr auto kDigitPairs = [] {
   return pairs;
 }();
 
+// The whole numbers laid out from a table: at most this many digits.
+constexpr int kSmallDigits = 4;
+// By field width, the first number too large for the table's layout.
+constexpr unsigned kSmallLimits[] = {0, 10, 100, 1000, 10000};
+// The most digits before the point of an amount quick rounding takes.
+constexpr int kMaxWholeDigits = 16;
+
+// Every number below 10,000 as four characters, blanks before its digits,
+// and four spare blanks at the end, so that any four in a row of the
+// table can be copied.
+constexpr auto kRightAligned = [] {
+  std::array<char, 4 * 10000 + 4> table{};
+  table.fill(' ');
+  for (unsigned n = 0; n < 10000; ++n) {
+    char* text = &table[4 * n];
+    unsigned rest = n;
+    for (int i = 3; i >= 0; --i) {
+      text[i] = static_cast<char>('0' + rest % 10);
+      rest /= 10;
+      if (rest == 0) break;
+    }
+  }
+  return table;
+}();
+
 struct NumericShape {
   int width = 0;
   int decimals = 0;
@@ -196,77 +221,58 @@ int FieldRoom(int printed) {
 }  // namespace
 
 ParsedTemplate::ParsedTemplate(std::string_view tmpl) {
-  auto literal = [&]() -> std::string& {
-    if (elements_.empty() || elements_.back().kind != Kind::kLiteral) elements_.push_back({});
-    return elements_.back().literal;
+  std::string literal;
+  auto take_prefix = [&](Prefix& prefix) {
+    prefix.size = literal.size();
+    if (literal.size() <= kShortLiteral) {
+      std::copy(literal.begin(), literal.end(), prefix.block.begin());
+    } else {
+      prefix.long_text = literal;
+    }
+    pass_room_ += literal.size();
+    literal.clear();
   };
+  pass_room_ = kShortLiteral;  // a prefix's block may pass the end of the last
   for (std::size_t pos = 0; pos < tmpl.size();) {
     char c = tmpl[pos];
     if (c == '_' && pos + 1 < tmpl.size()) {
-      literal() += tmpl[pos + 1];
+      literal += tmpl[pos + 1];
       pos += 2;
       continue;
     }
-    Element field;
+    Field field;
     NumericShape numeric = ScanNumericField(tmpl, pos);
     if (numeric.width) {
-      field = {.kind = Kind::kNumber,
-               .literal = {},
-               .width = numeric.width,
-               .decimals = numeric.decimals,
-               .has_point = numeric.has_point,
-               .dollar = numeric.dollar,
-               .plain = !numeric.has_point && !numeric.dollar};
+      const bool plain = !numeric.has_point && !numeric.dollar;
+      field.kind = plain ? Kind::kPlainNumber : Kind::kNumber;
+      field.width = numeric.width;
+      field.decimals = numeric.decimals;
+      field.has_point = numeric.has_point;
+      field.dollar = numeric.dollar;
+      field.small_limit = plain ? kSmallLimits[std::min(field.width, kSmallDigits)] : 0;
     } else if (int text_width = ScanTextField(tmpl, pos)) {
-      field = {.kind = Kind::kText, .literal = {}, .width = text_width};
+      field.kind = Kind::kText;
+      field.width = text_width;
     } else if (c == '!') {
-      field = {.kind = Kind::kFirstCharacter, .literal = {}, .width = 1};
+      field.kind = Kind::kFirstCharacter;
+      field.width = 1;
     } else {
-      literal() += c;
+      literal += c;
       ++pos;
       continue;
     }
-    elements_.push_back(field);
-    has_fields_ = true;
+    take_prefix(field.prefix);
+    pass_room_ +=
+        static_cast<std::size_t>(field.kind == Kind::kPlainNumber || field.kind == Kind::kNumber
+                                     ? FieldRoom(MostPrinted(field.width))
+                                     : FieldRoom(field.width));
     pos += static_cast<std::size_t>(field.width);
+    fields_.push_back(std::move(field));
   }
-  TakeShortLiteralsAsPrefixes();
-  pass_room_ = kShortLiteral;  // a prefix's block may pass the end of the last
-  for (const Element& element : elements_) {
-    pass_room_ += element.prefix_size;
-    pass_room_ += element.kind == Kind::kLiteral  ? element.literal.size()
-                  : element.kind == Kind::kNumber ? FieldRoom(MostPrinted(element.width))
-                                                  : FieldRoom(element.width);
-  }
+  take_prefix(tail_);
 }
 
-// Each short literal becomes the prefix of the element after it; one at
-// the end becomes an element of its own, all prefix.
-void ParsedTemplate::TakeShortLiteralsAsPrefixes() {
-  std::vector<Element> elements;
-  std::string pending;
-  auto take = [&](Element& element) {
-    std::copy(pending.begin(), pending.end(), element.prefix.begin());
-    element.prefix_size = pending.size();
-    pending.clear();
-  };
-  for (Element& element : elements_) {
-    if (element.kind == Kind::kLiteral && element.literal.size() <= kShortLiteral) {
-      pending = std::move(element.literal);
-      continue;
-    }
-    take(element);
-    elements.push_back(std::move(element));
-  }
-  if (!pending.empty()) {
-    Element alone;
-    take(alone);
-    elements.push_back(std::move(alone));
-  }
-  elements_ = std::move(elements);
-}
-
-char* ParsedTemplate::PutNumber(char* p, const Element& field, double value) {
+char* ParsedTemplate::PutNumber(char* p, const Field& field, double value) {
   // Totals of a damaged file can overflow; they are shown, marked, as the
   // widest of numbers.
   if (!std::isfinite(value)) return PutScientific(p, value);
@@ -277,7 +283,7 @@ char* ParsedTemplate::PutNumber(char* p, const Element& field, double value) {
   return PutDigits(p, field, value < 0 && !digits.empty(), digits, value);
 }
 
-char* ParsedTemplate::PutInteger(char* p, const Element& field, int value) {
+char* ParsedTemplate::PutInteger(char* p, const Field& field, int value) {
   // A whole number needs no rounding: its digits and the decimal zeros.
   if (field.decimals > kQuickDecimals) return PutNumber(p, field, value);
   const auto magnitude =
@@ -286,7 +292,7 @@ char* ParsedTemplate::PutInteger(char* p, const Element& field, int value) {
   return PutUnits(p, field, value < 0, units, value);
 }
 
-char* ParsedTemplate::PutUnits(char* p, const Element& field, bool negative, std::uint64_t units,
+char* ParsedTemplate::PutUnits(char* p, const Field& field, bool negative, std::uint64_t units,
                                double value) {
   if (char* end = PutFitting(p, field, negative, units)) return end;
   char digits[24];
@@ -295,20 +301,31 @@ char* ParsedTemplate::PutUnits(char* p, const Element& field, bool negative, std
 }
 
 // The commonest field, a count or a date part in a field of "#" alone: no
-// sign, no "$" and no point; one that overflows the field by a little
-// prints "%" and its digits, as PutDigits lays it out. Null when the
-// number needs the general layout.
-char* ParsedTemplate::PutPlainWhole(char* p, const Element& field, int value) {
-  if (!field.plain || value < 0) return nullptr;
+// sign, no "$" and no point. One of at most four digits that fits comes
+// from the table; one that overflows the field by a little prints "%" and
+// its digits, as PutDigits lays it out; the rest take the general layout.
+char* ParsedTemplate::PutPlainWhole(char* p, const Field& field, int value) {
+  if (value < 0) return PutInteger(p, field, value);
   auto rest = static_cast<unsigned>(value);
+  if (rest < field.small_limit) {
+    const char* digits = &kRightAligned[kSmallDigits * rest];
+    if (field.width <= kSmallDigits) {
+      // Four bytes whole: the field's are the last of the four digits.
+      std::memcpy(p, digits + kSmallDigits - field.width, kSmallDigits);
+    } else {
+      PutBlanks(p, field.width);
+      std::memcpy(p + field.width - kSmallDigits, digits, kSmallDigits);
+    }
+    return p + field.width;
+  }
   int count = 1;
   for (unsigned below = 10; count < 10 && rest >= below; below *= 10) ++count;
+  if (count - field.width > kMaxOverflow) return PutInteger(p, field, value);
   char* end;
   if (count <= field.width) {
     PutBlanks(p, field.width);
     end = p + field.width;
   } else {
-    if (count - field.width > kMaxOverflow) return nullptr;
     *p++ = '%';
     end = p + count;
   }
@@ -325,11 +342,46 @@ char* ParsedTemplate::PutPlainWhole(char* p, const Element& field, int value) {
   return end;
 }
 
+// An amount in a field with a point and two decimals, the reports' every
+// amount: rounded to cents at once and laid out from its last digit back.
+// Any other, and one that overflows the field, takes the general layout.
+char* ParsedTemplate::PutAmount(char* p, const Field& field, double value) {
+  std::uint64_t cents = 0;
+  if (field.decimals != 2 || !std::isfinite(value) || !QuickScaled(value, 2, cents))
+    return PutNumber(p, field, value);
+  const bool negative = value < 0 && cents != 0;
+  std::uint64_t whole = cents / 100;
+  int digits = 0;
+  for (std::uint64_t below = 1; digits < kMaxWholeDigits && whole >= below; below *= 10) ++digits;
+  const int room = field.width - 3;  // before the point
+  const int front = (negative ? 1 : 0) + (field.dollar ? 1 : 0) + digits;
+  if (front > room) return PutNumber(p, field, value);
+  PutBlanks(p, field.width);
+  char* const end = p + field.width;
+  std::memcpy(end - 2, &kDigitPairs[2 * (cents % 100)], 2);
+  end[-3] = '.';
+  char* q = end - 3;
+  // A zero before the point shows when there is room for it.
+  if (whole == 0 && front < room) *--q = '0';
+  for (; whole >= 100; whole /= 100) {
+    q -= 2;
+    std::memcpy(q, &kDigitPairs[2 * (whole % 100)], 2);
+  }
+  if (whole >= 10) {
+    q -= 2;
+    std::memcpy(q, &kDigitPairs[2 * whole], 2);
+  } else if (whole > 0) {
+    *--q = static_cast<char>('0' + whole);
+  }
+  if (field.dollar) *--q = '$';
+  if (negative) *--q = '-';
+  return end;
+}
+
 // The common case, a number that fits its field, laid out as PutDigits lays
 // it out but from its last digit back, without forming its digits first.
 // Null when the number overflows the field: what it wrote counts for nothing.
-char* ParsedTemplate::PutFitting(char* p, const Element& field, bool negative,
-                                 std::uint64_t units) {
+char* ParsedTemplate::PutFitting(char* p, const Field& field, bool negative, std::uint64_t units) {
   char* const end = p + field.width;
   char* q = end;
   PutBlanks(p, field.width);
@@ -371,8 +423,8 @@ char* ParsedTemplate::PutFitting(char* p, const Element& field, bool negative,
 
 // The field laid out from `digits`, the rounded magnitude in units of the
 // field's last decimal, without leading zeros ("" for zero).
-char* ParsedTemplate::PutDigits(char* p, const Element& field, bool negative,
-                                std::string_view digits, double value) {
+char* ParsedTemplate::PutDigits(char* p, const Field& field, bool negative, std::string_view digits,
+                                double value) {
   const int count = static_cast<int>(digits.size());
   const int decimals = field.decimals;
   const int integer_digits = count > decimals ? count - decimals : 0;
@@ -399,60 +451,82 @@ char* ParsedTemplate::PutDigits(char* p, const Element& field, bool negative,
   return p;
 }
 
-void ParsedTemplate::AppendTo(std::string& out, std::span<const TemplateArg> values) const {
-  std::size_t next = 0;
-  for (;;) {
-    // One pass over the template written in place, then cut to its length.
-    const std::size_t start = out.size();
-    out.resize(start + pass_room_);
-    char* const begin = out.data() + start;
-    char* p = begin;
-    bool stopped = false;
-    for (const Element& element : elements_) {
-      // The prefix as one block: what passes its end is written over.
-      std::memcpy(p, element.prefix.data(), kShortLiteral);
-      p += element.prefix_size;
-      if (element.kind == Kind::kLiteral) {
-        p = Put(p, element.literal);
-        continue;
-      }
-      if (next == values.size()) {
-        stopped = true;
+char* ParsedTemplate::PutPrefix(char* p, const Prefix& prefix) {
+  if (prefix.size <= kShortLiteral) {
+    // The block whole: what passes the literal's end is written over.
+    std::memcpy(p, prefix.block.data(), kShortLiteral);
+  } else {
+    std::memcpy(p, prefix.long_text.data(), prefix.size);
+  }
+  return p + prefix.size;
+}
+
+// A whole number needs no rounding; a plain field and an amount's have
+// layouts of their own.
+char* ParsedTemplate::PutNumeric(char* p, const Field& field, const TemplateArg& value) {
+  const int* whole = std::get_if<int>(&value);
+  if (field.kind == Kind::kPlainNumber)
+    return whole ? PutPlainWhole(p, field, *whole) : PutNumber(p, field, NumberOf(value));
+  return whole ? PutInteger(p, field, *whole) : PutAmount(p, field, NumberOf(value));
+}
+
+char* ParsedTemplate::WritePass(char* begin, std::span<const TemplateArg> values,
+                                Pass& pass) const {
+  char* p = begin;
+  for (const Field& field : fields_) {
+    p = PutPrefix(p, field.prefix);
+    if (pass.next == values.size()) {
+      pass.stopped = true;
+      return p;
+    }
+    const TemplateArg& value = values[pass.next++];
+    switch (field.kind) {
+      case Kind::kPlainNumber:
+      case Kind::kNumber:
+        p = PutNumeric(p, field, value);
+        break;
+      case Kind::kText:
+        p = PutText(p, field.width, TextOf(value));
+        break;
+      case Kind::kFirstCharacter: {
+        std::string_view text = TextOf(value);
+        *p++ = text.empty() ? ' ' : text.front();
         break;
       }
-      const TemplateArg& value = values[next++];
-      switch (element.kind) {
-        case Kind::kNumber:
-          if (const int* whole = std::get_if<int>(&value)) {
-            char* end = PutPlainWhole(p, element, *whole);
-            p = end ? end : PutInteger(p, element, *whole);
-          } else {
-            p = PutNumber(p, element, NumberOf(value));
-          }
-          break;
-        case Kind::kText:
-          p = PutText(p, element.width, TextOf(value));
-          break;
-        case Kind::kFirstCharacter: {
-          std::string_view text = TextOf(value);
-          *p++ = text.empty() ? ' ' : text.front();
-          break;
-        }
-        case Kind::kLiteral:
-          break;
-      }
     }
-    out.resize(start + static_cast<std::size_t>(p - begin));
-    // Values left over start the template again; a template without fields
-    // takes none, so it is printed once.
-    if (stopped || !has_fields_ || next == values.size()) return;
   }
+  return PutPrefix(p, tail_);
+}
+
+// Fills `room` from `start` (growing it as a pass may need, never
+// shrinking it) and returns where the text ends. Values left over start
+// the template again; a template without fields takes none, so it is
+// printed once.
+std::size_t ParsedTemplate::FillFrom(std::string& room, std::size_t start,
+                                     std::span<const TemplateArg> values) const {
+  Pass pass;
+  std::size_t end = start;
+  do {
+    if (room.size() < end + pass_room_) room.resize(end + pass_room_);
+    char* const begin = room.data() + end;
+    end += static_cast<std::size_t>(WritePass(begin, values, pass) - begin);
+  } while (!pass.stopped && !fields_.empty() && pass.next < values.size());
+  return end;
+}
+
+void ParsedTemplate::AppendTo(std::string& out, std::span<const TemplateArg> values) const {
+  out.resize(FillFrom(out, out.size(), values));
 }
 
 std::string ParsedTemplate::Format(std::span<const TemplateArg> values) const {
   std::string out;
   AppendTo(out, values);
   return out;
+}
+
+std::string_view ParsedTemplate::Fill(std::string& scratch,
+                                      std::span<const TemplateArg> values) const {
+  return std::string_view(scratch.data(), FillFrom(scratch, 0, values));
 }
 
 std::string FormatTemplate(std::string_view tmpl, const std::vector<TemplateValue>& values) {

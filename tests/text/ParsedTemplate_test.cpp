@@ -62,6 +62,25 @@ TEST(ParsedTemplate, LongLiteralsWideFieldsAndOverflowsFillCleanly) {
   }
 }
 
+// Lines filled one after another into the same room: each is the text
+// Format gives, whatever the line before left in the room, values that
+// start the template again included.
+TEST(ParsedTemplate, FillingTheSameRoomGivesEachLineAlone) {
+  const ParsedTemplate line("#### \\" + std::string(30, ' ') + "\\ $$#####.##|");
+  using Fill = std::vector<TemplateArg>;
+  const std::vector<Fill> fills = {
+      {12345, std::string_view("A long remark of thirty chars!"), -98765.43},
+      {7, std::string_view(""), 0.5},
+      {1, std::string_view("x"), 1.0, 2, std::string_view("y")},
+      {},
+      {42},
+  };
+  std::string room;
+  for (const Fill& values : fills) {
+    EXPECT_EQ(line.Fill(room, values), line.Format(values));
+  }
+}
+
 // The double nearest to "D.CC" followed by `tail`.
 double Decimal(std::int64_t cents, const char* tail) {
   std::string text = std::to_string(cents / 100) + "." + std::to_string(cents % 100 / 10) +

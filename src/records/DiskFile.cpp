@@ -7,22 +7,43 @@
 #include <cstring>
 
 #include "records/ErrnoMapping.h"
+#include "records/Records.h"
 #include "text/ErrorCode.h"
 
 namespace tw {
 namespace {
 
 // The room for a file's copy: mapped memory of its own, so that the pages
-// the copy fills can be made in one go.
+// the copy fills can be made in one go. It lies on a huge page's bounds, and
+// for a large file asks for one: a single huge page is made and zeroed far
+// faster than the hundreds of small pages such a copy fills, while a small
+// file keeps the few small pages it needs.
+constexpr std::size_t kHugePage = 2 * 1024 * 1024;
+constexpr std::size_t kRoomBytes = kHugePage;
+constexpr std::int64_t kHugePageFrom = kHugePage / 4;
+static_assert(kMaxCopiedFileBytes <= static_cast<std::int64_t>(kRoomBytes));
+
 struct Unmap {
-  void operator()(std::uint8_t* room) const { ::munmap(room, kMaxCopiedFileBytes); }
+  void operator()(std::uint8_t* room) const { ::munmap(room, kRoomBytes); }
 };
 using RoomForCopy = std::unique_ptr<std::uint8_t[], Unmap>;
 
-RoomForCopy CopyRoom() {
-  void* room = ::mmap(nullptr, kMaxCopiedFileBytes, PROT_READ | PROT_WRITE,
-                      MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  return RoomForCopy(room == MAP_FAILED ? nullptr : static_cast<std::uint8_t*>(room));
+RoomForCopy CopyRoom(std::int64_t file_size) {
+  // Twice the room is mapped so that an aligned room lies inside; the rest
+  // is given back.
+  void* mapped =
+      ::mmap(nullptr, 2 * kRoomBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) return nullptr;
+  auto start = reinterpret_cast<std::uintptr_t>(mapped);
+  auto aligned = (start + kHugePage - 1) & ~(kHugePage - 1);
+  if (aligned > start) ::munmap(mapped, aligned - start);
+  ::munmap(reinterpret_cast<void*>(aligned + kRoomBytes), start + kRoomBytes - aligned);
+  auto* room = reinterpret_cast<std::uint8_t*>(aligned);
+#ifdef MADV_HUGEPAGE
+  if (file_size >= kHugePageFrom)
+    ::madvise(room, kRoomBytes, MADV_HUGEPAGE);  // refused: small pages
+#endif
+  return RoomForCopy(room);
 }
 
 class DiskFile : public RandomFile {
@@ -40,9 +61,15 @@ class DiskFile : public RandomFile {
   void Read(int record, std::uint8_t* bytes) override {
     off_t offset = OffsetOf(record);
     if (record > 1 && CopyHeld()) {
-      ReadCopy(offset, bytes);
+      ReadCopy(static_cast<std::size_t>(offset), bytes);
       return;
     }
+    ReadDisk(offset, bytes);
+  }
+
+  // Out of line, as the taking of the copy: a read from the copy saves and
+  // restores no more than it needs.
+  [[gnu::noinline]] void ReadDisk(off_t offset, std::uint8_t* bytes) {
     int done = 0;
     while (done < length_) {
       ssize_t n = calls_->PRead(fd_, bytes + done, length_ - done, offset + done);
@@ -105,10 +132,15 @@ class DiskFile : public RandomFile {
   }
 
   off_t OffsetOf(int record) const {
-    if (record < 1 || record > kMaxRecordNumber)
-      RaiseError(err::kBadRecordNumber,
-                 "bad record number " + std::to_string(record) + " in " + name_);
+    if (record < 1 || record > kMaxRecordNumber) [[unlikely]]
+      RaiseBadRecordNumber(record);
     return static_cast<off_t>(record - 1) * length_;
+  }
+
+  // Out of line: the checks of every read stay small.
+  [[noreturn, gnu::noinline, gnu::cold]] void RaiseBadRecordNumber(int record) const {
+    RaiseError(err::kBadRecordNumber,
+               "bad record number " + std::to_string(record) + " in " + name_);
   }
 
   // Takes the copy when it is due; true when reads come from it.
@@ -121,13 +153,13 @@ class DiskFile : public RandomFile {
   // at the read that needed the copy, and the next read tries again. The
   // room is taken at its largest once, uninitialised: only the pages the
   // file fills are ever touched, and appends never move the copy.
-  void TakeCopy() {
+  [[gnu::noinline]] void TakeCopy() {
     std::int64_t size = size_in_bytes();
     if (size > kMaxCopiedFileBytes) {
       copy_ = Copy::kTooLarge;
       return;
     }
-    if (!bytes_) bytes_ = CopyRoom();
+    if (!bytes_) bytes_ = CopyRoom(size);
     if (!bytes_) {
       copy_ = Copy::kTooLarge;  // short of memory: the disk serves every read
       return;
@@ -153,8 +185,13 @@ class DiskFile : public RandomFile {
     copy_ = Copy::kHeld;
   }
 
-  void ReadCopy(off_t offset, std::uint8_t* bytes) const {
-    std::size_t start = static_cast<std::size_t>(offset);
+  void ReadCopy(std::size_t start, std::uint8_t* bytes) const {
+    // An entry, the read nearly every scan makes, is copied at a length the
+    // compiler knows.
+    if (length_ == kEntryRecordLength && start + kEntryRecordLength <= held_) {
+      std::memcpy(bytes, bytes_.get() + start, kEntryRecordLength);
+      return;
+    }
     std::size_t held = start < held_ ? std::min(held_ - start, std::size_t(length_)) : 0;
     if (held) std::memcpy(bytes, bytes_.get() + start, held);
     if (held < std::size_t(length_)) std::memset(bytes + held, 0, length_ - held);

@@ -22,11 +22,23 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [[ $(field Description) == "personal-finance manager for the text terminal"* ]] ||
   fail "Description: $(field Description)"
 depends=$(field Depends)
-for library in libc6 libncursesw6; do
-  [[ $depends == *"$library"* ]] || fail "Depends lacks $library: $depends"
-done
+[[ $depends == *libc6* ]] || fail "Depends lacks libc6: $depends"
 
 dpkg -x "$deb" "$scratch/root"
+# Every shared library a program loads comes from a package Depends names
+# (ncursesw is linked in where its archive is installed, so it may need
+# none); a library the table does not know fails the test until it is added.
+declare -A package_of=([libc.so.6]=libc6 [libm.so.6]=libc6 [libncursesw.so.6]=libncursesw6
+  [libtinfo.so.6]=libtinfo6)
+for program in "${programs[@]}"; do
+  for library in $(readelf -d "$scratch/root/usr/bin/$program" |
+    sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+    [[ $library == ld-linux* ]] && continue
+    package=${package_of[$library]:-}
+    [[ -n $package ]] || fail "$program loads $library, which the test knows no package of"
+    [[ $depends == *"$package"* ]] || fail "$program loads $library, but Depends lacks $package: $depends"
+  done
+done
 for program in "${programs[@]}"; do
   [[ -x $scratch/root/usr/bin/$program ]] || fail "no usr/bin/$program in the package"
   [[ -f $scratch/root/usr/share/man/man1/$program.1 ]] || fail "no manual page of $program"

@@ -461,15 +461,6 @@ char* ParsedTemplate::PutPrefix(char* p, const Prefix& prefix) {
   return p + prefix.size;
 }
 
-// A whole number needs no rounding; a plain field and an amount's have
-// layouts of their own.
-char* ParsedTemplate::PutNumeric(char* p, const Field& field, const TemplateArg& value) {
-  const int* whole = std::get_if<int>(&value);
-  if (field.kind == Kind::kPlainNumber)
-    return whole ? PutPlainWhole(p, field, *whole) : PutNumber(p, field, NumberOf(value));
-  return whole ? PutInteger(p, field, *whole) : PutAmount(p, field, NumberOf(value));
-}
-
 char* ParsedTemplate::WritePass(char* begin, std::span<const TemplateArg> values,
                                 Pass& pass) const {
   char* p = begin;
@@ -480,10 +471,15 @@ char* ParsedTemplate::WritePass(char* begin, std::span<const TemplateArg> values
       return p;
     }
     const TemplateArg& value = values[pass.next++];
+    // A whole number needs no rounding; a plain field and an amount's have
+    // layouts of their own.
+    const int* whole = std::get_if<int>(&value);
     switch (field.kind) {
       case Kind::kPlainNumber:
+        p = whole ? PutPlainWhole(p, field, *whole) : PutNumber(p, field, NumberOf(value));
+        break;
       case Kind::kNumber:
-        p = PutNumeric(p, field, value);
+        p = whole ? PutInteger(p, field, *whole) : PutAmount(p, field, NumberOf(value));
         break;
       case Kind::kText:
         p = PutText(p, field.width, TextOf(value));

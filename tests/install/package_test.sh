@@ -27,21 +27,27 @@ depends=$(field Depends)
 dpkg -x "$deb" "$scratch/root"
 # Every shared library a program loads comes from a package Depends names
 # (ncursesw is linked in where its archive is installed, so it may need
-# none); a library the table does not know fails the test until it is added.
-declare -A package_of=([libc.so.6]=libc6 [libm.so.6]=libc6 [libncursesw.so.6]=libncursesw6
-  [libtinfo.so.6]=libtinfo6)
-for program in "${programs[@]}"; do
-  for library in $(readelf -d "$scratch/root/usr/bin/$program" |
-    sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-    [[ $library == ld-linux* ]] && continue
-    package=${package_of[$library]:-}
-    [[ -n $package ]] || fail "$program loads $library, which the test knows no package of"
-    [[ $depends == *"$package"* ]] || fail "$program loads $library, but Depends lacks $package: $depends"
+# none): the package is the one dpkg says holds the library here.
+package_of() {
+  local path owner candidate
+  path=$(ldconfig -p | awk -v lib="$1" '$1 == lib { print $NF; exit }')
+  [[ -n $path ]] || return 1
+  path=$(readlink -f "$path")
+  for candidate in "$path" "${path#/usr}" "/usr$path"; do
+    owner=$(dpkg -S "$candidate" 2>/dev/null | head -n 1) || true
+    [[ -n $owner ]] && { echo "${owner%%:*}"; return 0; }
   done
-done
+  return 1
+}
 for program in "${programs[@]}"; do
   [[ -x $scratch/root/usr/bin/$program ]] || fail "no usr/bin/$program in the package"
   [[ -f $scratch/root/usr/share/man/man1/$program.1 ]] || fail "no manual page of $program"
+  for library in $(readelf -d "$scratch/root/usr/bin/$program" |
+    sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+    [[ $library == ld-linux* ]] && continue
+    package=$(package_of "$library") || fail "$program loads $library, which no package here holds"
+    [[ $depends == *"$package"* ]] || fail "$program loads $library, but Depends lacks $package: $depends"
+  done
 done
 for doc in README.md LICENSE; do
   [[ -f $scratch/root/usr/share/doc/tallywix/$doc ]] || fail "no $doc in the package"

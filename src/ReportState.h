@@ -56,6 +56,9 @@ struct ReportState {
   ParsedTemplate heading;  // the page heading line, read once a report
   ParsedTemplate line;     // the detail line
   std::string line_text;   // room the heading and detail lines are filled into
+  // The values of a detail line, assigned for each: made anew, the array
+  // was cleared for every line first.
+  std::array<TemplateArg, 11> line_values;
   std::string type_column;
 
   int record = 0;       // ReportRecord: the entry being processed

@@ -19,7 +19,8 @@ Settings ReadSettings(const Environment& environment) {
   settings.search_path = text("PATH");
   settings.handed_keys = text(kHandedKeysVariable);
   for (std::size_t i = 0; i < settings.drive_dirs.size(); ++i) {
-    std::string name = std::string("TALLYWIX_DRIVE_") + static_cast<char>('A' + i);
+    std::string name = "TALLYWIX_DRIVE_";
+    name += static_cast<char>('A' + i);
     settings.drive_dirs[i] = text(name.c_str());
   }
   settings.terminal.no_color = !text("NO_COLOR").empty();

@@ -14,6 +14,10 @@ namespace {
 
 // Gathered pages are written once they come to this much.
 constexpr std::size_t kBlock = 64 * 1024;
+// The block with the background writer is settled (its failure raised)
+// once this much of the next is gathered: a fixed point in the report, and
+// by then the kernel has long taken it.
+constexpr std::size_t kSettleAt = kBlock / 2;
 
 // A full disk is the printer's "out of paper": the user frees space and the
 // line is tried again. Every other failure is a device fault.
@@ -42,18 +46,21 @@ FilePrinter::~FilePrinter() {
 }
 
 void FilePrinter::Send(std::string_view bytes) {
-  if (fd_ < 0) Open();
   if (!first_sent_ || !regular_) {
+    SettleBlock();
+    if (fd_ < 0) Open();
     if (!WriteOrCut(bytes)) Fail("writing", errno);
     first_sent_ = true;
     return;
   }
+  // The retry after a refused block: that block goes first.
+  if (block_refused_) SettleBlock();
   const std::size_t before = gathered_.size();
   gathered_.append(bytes);
   page_ends_.push_back(gathered_.size());
-  if (gathered_.size() < kBlock) return;
   try {
-    WriteGathered();
+    if (gathered_.size() >= kSettleAt) SettleBlock();
+    if (gathered_.size() >= kBlock) HandOverGathered();
   } catch (...) {
     gathered_.resize(before);
     page_ends_.pop_back();
@@ -62,13 +69,17 @@ void FilePrinter::Send(std::string_view bytes) {
 }
 
 void FilePrinter::Push() {
+  SettleBlock();
   if (gathered_.empty()) return;
   if (fd_ < 0) Open();
-  WriteGathered();
+  if (!WriteOrCut(gathered_)) Fail("writing", errno);
+  gathered_.clear();
+  page_ends_.clear();
 }
 
 void FilePrinter::Finish() {
   first_sent_ = false;
+  writer_.Stop();
   if (fd_ < 0) return;
   int fd = fd_;
   fd_ = -1;
@@ -80,6 +91,38 @@ void FilePrinter::Discard() {
   first_sent_ = false;
   WriteGatheredPages();
   Close();
+}
+
+// The gathered pages go to the background writer as one block, once the
+// block before is written; that one's failure is raised here, and the
+// pages stay gathered.
+void FilePrinter::HandOverGathered() {
+  SettleBlock();
+  if (fd_ < 0) Open();
+  block_.swap(gathered_);
+  block_page_ends_.swap(page_ends_);
+  gathered_.clear();
+  page_ends_.clear();
+  writer_.Start([this] { return WriteOrCut(block_) ? 0 : errno; });
+}
+
+// Waits for the block with the writer. A written block is let go; a refused
+// one is raised the first time it is seen, kept, and written here the next
+// time (the retry), raising again should it fail again.
+void FilePrinter::SettleBlock() {
+  if (block_.empty()) return;
+  const int error = writer_.Wait();
+  if (error != 0 && !block_refused_) {
+    block_refused_ = true;
+    Fail("writing", error);
+  }
+  if (block_refused_) {
+    if (fd_ < 0) Open();
+    if (!WriteOrCut(block_)) Fail("writing", errno);
+    block_refused_ = false;
+  }
+  block_.clear();
+  block_page_ends_.clear();
 }
 
 void FilePrinter::Open() {
@@ -103,27 +146,33 @@ bool FilePrinter::WriteOrCut(std::string_view bytes) {
   return false;
 }
 
-void FilePrinter::WriteGathered() {
-  if (!WriteOrCut(gathered_)) Fail("writing", errno);
-  gathered_.clear();
-  page_ends_.clear();
-}
-
 // Page by page, so that as many whole pages reach the file as there is room
 // for, as when each was written on its own; failures go unreported, since
 // the report is being given up for an error already.
 void FilePrinter::WriteGatheredPages() noexcept {
-  if (!gathered_.empty() && fd_ < 0) {
+  const bool block_written = !block_.empty() && writer_.Wait() == 0 && !block_refused_;
+  writer_.Stop();
+  if (block_written) {
+    block_.clear();
+    block_page_ends_.clear();
+  }
+  WritePages(block_, block_page_ends_);
+  WritePages(gathered_, page_ends_);
+  block_refused_ = false;
+}
+
+void FilePrinter::WritePages(std::string& pages, std::vector<std::size_t>& ends) noexcept {
+  if (!pages.empty() && fd_ < 0) {
     fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
   }
   std::size_t start = 0;
-  for (std::size_t end : page_ends_) {
+  for (std::size_t end : ends) {
     if (fd_ < 0) break;
-    WriteOrCut(std::string_view(gathered_).substr(start, end - start));
+    WriteOrCut(std::string_view(pages).substr(start, end - start));
     start = end;
   }
-  gathered_.clear();
-  page_ends_.clear();
+  pages.clear();
+  ends.clear();
 }
 
 void FilePrinter::Close() {

@@ -14,17 +14,28 @@ namespace tw {
 
 namespace {
 
-// The types the summary totals, in the order of its first five rows.
-constexpr std::string_view kTotalledTypes = "DIWCP";
 constexpr int kWholeFile = 10;  // the whole file's totals follow the period's
 
-// The summary row of a type: 1-5, 0 for a transfer (never shown), -1 for a
-// letter no program writes, which counts nowhere.
+// The summary row of a type, in the order of its first five rows: 1-5, 0
+// for a transfer (never shown), -1 for a letter no program writes, which
+// counts nowhere.
 int TotalIndex(char type) {
-  if (type == 'T') return 0;
-  std::size_t k = kTotalledTypes.find(type);
-  if (type == '\0' || k == std::string_view::npos) return -1;
-  return static_cast<int>(k) + 1;
+  switch (type) {
+    case 'T':
+      return 0;
+    case 'D':
+      return 1;
+    case 'I':
+      return 2;
+    case 'W':
+      return 3;
+    case 'C':
+      return 4;
+    case 'P':
+      return 5;
+    default:
+      return -1;
+  }
 }
 
 // The entry's type column, put into `column` in place: it is made for

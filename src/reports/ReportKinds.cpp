@@ -1,6 +1,7 @@
 // The texts of each report kind and the pieces the report rules share.
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -62,6 +63,39 @@ constexpr std::string_view kInvestWords = "FEES   INCOME PURCH  DIV/INTSALE   ";
 constexpr std::string_view kInvestTotalLetters = "SIPFD";
 constexpr std::size_t kWordLength = 7;
 
+// The position of an investment type in "FIPRS", -1 for any other letter
+// (asked for every entry of a report, so without a search).
+constexpr int InvestTypeIndex(char type) {
+  switch (type) {
+    case 'F':
+      return 0;
+    case 'I':
+      return 1;
+    case 'P':
+      return 2;
+    case 'R':
+      return 3;
+    case 'S':
+      return 4;
+    default:
+      return -1;
+  }
+}
+static_assert([] {
+  for (std::size_t i = 0; i < kInvestTypes.size(); ++i)
+    if (InvestTypeIndex(kInvestTypes[i]) != static_cast<int>(i)) return false;
+  return true;
+}());
+
+// By type, its row of the totals: the place of its word's first letter in
+// "SIPFD", counted from 1.
+constexpr auto kInvestTotalOfType = [] {
+  std::array<int, kInvestTypes.size()> rows{};
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    rows[i] = static_cast<int>(kInvestTotalLetters.find(kInvestWords[i * kWordLength])) + 1;
+  return rows;
+}();
+
 }  // namespace
 
 const KindTexts& TextsOf(ReportKind kind) {
@@ -112,6 +146,12 @@ bool FirstPass(const ReportState& r) {
 }
 
 bool BelowInCents(double balance, std::int64_t limit_cents) {
+  // A balance a cent or more from the limit is on its side however it
+  // rounds: only one near it needs the rounding (asked for every line).
+  const double cents = balance * 100;
+  const auto limit = static_cast<double>(limit_cents);
+  if (cents < limit - 1) return true;
+  if (cents > limit + 1) return false;
   return AmountInCents(balance) < limit_cents;
 }
 
@@ -130,15 +170,15 @@ void AssignNumberText(std::string& out, int n) {
 }
 
 std::string_view InvestTypeWord(char type) {
-  std::size_t i = report::kInvestTypes.find(type);
-  if (type == '\0' || i == std::string_view::npos) return {};
-  return report::kInvestWords.substr(i * report::kWordLength, report::kWordLength);
+  const int i = report::InvestTypeIndex(type);
+  if (i < 0) return {};
+  return report::kInvestWords.substr(static_cast<std::size_t>(i) * report::kWordLength,
+                                     report::kWordLength);
 }
 
 int InvestTotalIndex(char type) {
-  std::string_view word = InvestTypeWord(type);
-  if (word.empty()) return 0;
-  return static_cast<int>(report::kInvestTotalLetters.find(word.front())) + 1;
+  const int i = report::InvestTypeIndex(type);
+  return i < 0 ? 0 : report::kInvestTotalOfType[static_cast<std::size_t>(i)];
 }
 
 }  // namespace tw

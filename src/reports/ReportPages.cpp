@@ -142,8 +142,8 @@ void StartPage(Session& s) {
 
 void PrintReportLine(Session& s, bool highlight) {
   ReportState& r = s.report;
-  std::array<TemplateArg, 11> values;
-  std::size_t count = LineValues(s, values);
+  std::array<TemplateArg, 11>& values = r.line_values;
+  const std::size_t count = LineValues(s, values);
   const std::string_view text = r.line.Fill(r.line_text, std::span(values.data(), count));
   if (highlight) s.screen().SetColors(s.colors.highlight_fg, s.colors.highlight_bg);
   ReportWriteLine(s, SinkOf(s), place::kLine, text);

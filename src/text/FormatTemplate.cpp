@@ -461,29 +461,28 @@ char* ParsedTemplate::PutPrefix(char* p, const Prefix& prefix) {
   return p + prefix.size;
 }
 
-// A whole number needs no rounding; a plain field and an amount's have
-// layouts of their own.
-char* ParsedTemplate::PutNumeric(char* p, const Field& field, const TemplateArg& value) {
-  const int* whole = std::get_if<int>(&value);
-  if (field.kind == Kind::kPlainNumber)
-    return whole ? PutPlainWhole(p, field, *whole) : PutNumber(p, field, NumberOf(value));
-  return whole ? PutInteger(p, field, *whole) : PutAmount(p, field, NumberOf(value));
-}
-
-char* ParsedTemplate::WritePass(char* begin, std::span<const TemplateArg> values,
-                                Pass& pass) const {
-  char* p = begin;
+char* ParsedTemplate::WritePass(char* p, std::span<const TemplateArg> values, Pass& pass) const {
+  // Kept in locals: the text written through `p` may alias anything, and
+  // the pass would be read back from memory after every byte written.
+  const TemplateArg* next = values.data() + pass.next;
+  const TemplateArg* const last = values.data() + values.size();
+  bool stopped = false;
   for (const Field& field : fields_) {
     p = PutPrefix(p, field.prefix);
-    if (pass.next == values.size()) {
-      pass.stopped = true;
-      return p;
+    if (next == last) {
+      stopped = true;
+      break;
     }
-    const TemplateArg& value = values[pass.next++];
+    const TemplateArg& value = *next++;
+    // A whole number needs no rounding; a plain field and an amount's have
+    // layouts of their own.
+    const int* whole = std::get_if<int>(&value);
     switch (field.kind) {
       case Kind::kPlainNumber:
+        p = whole ? PutPlainWhole(p, field, *whole) : PutNumber(p, field, NumberOf(value));
+        break;
       case Kind::kNumber:
-        p = PutNumeric(p, field, value);
+        p = whole ? PutInteger(p, field, *whole) : PutAmount(p, field, NumberOf(value));
         break;
       case Kind::kText:
         p = PutText(p, field.width, TextOf(value));
@@ -495,7 +494,9 @@ char* ParsedTemplate::WritePass(char* begin, std::span<const TemplateArg> values
       }
     }
   }
-  return PutPrefix(p, tail_);
+  pass.next = static_cast<std::size_t>(next - values.data());
+  pass.stopped = stopped;
+  return stopped ? p : PutPrefix(p, tail_);
 }
 
 // Fills `room` from `start` (growing it as a pass may need, never

@@ -72,7 +72,6 @@ class ParsedTemplate {
                        std::span<const TemplateArg> values) const;
   static char* PutPrefix(char* p, const Prefix& prefix);
   // Each writes its field at `p` and returns the end of what it wrote.
-  static char* PutNumeric(char* p, const Field& field, const TemplateArg& value);
   static char* PutNumber(char* p, const Field& field, double value);
   static char* PutInteger(char* p, const Field& field, int value);
   static char* PutPlainWhole(char* p, const Field& field, int value);

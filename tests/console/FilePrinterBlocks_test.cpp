@@ -196,5 +196,40 @@ TEST_F(FilePrinterBlocks, AReportAbandonedAtARefusalKeepsThePagesThatFit) {
   EXPECT_GT(kept.size() + PageText(1).size(), limit);
 }
 
+// The report ends, waits or is given up soon after a refused block was
+// handed to the background writer, before the refusal was raised: the
+// end or the wait raises it and the same call again completes the file;
+// given up, the report keeps the whole pages that fit.
+TEST_F(FilePrinterBlocks, ARefusalFoundAtTheEndIsRaisedThereAndTriedAgain) {
+  enum class Then { kEnd, kFlush, kAbandon };
+  const std::string all = Pages(1, 33);  // the last block ends a page before
+  const rlim_t limit = 100'000;
+  for (Then then : {Then::kEnd, Then::kFlush, Then::kAbandon}) {
+    fs::remove(file_);
+    LimitFileSize(limit);
+    FilePrinter printer(file_.string());
+    PrintPages(printer, 1, 33);
+    const auto finish = [&] {
+      if (then == Then::kEnd) printer.EndReport();
+      if (then == Then::kFlush) printer.Flush();
+      if (then == Then::kAbandon) printer.AbandonReport();
+    };
+    if (then == Then::kAbandon) {
+      finish();
+      const std::string kept = ReadFile(file_);
+      EXPECT_TRUE(IsWholePagesOf(kept, all)) << kept.size();
+      EXPECT_LE(kept.size(), limit);
+      EXPECT_GT(kept.size() + PageText(1).size(), limit);
+      continue;
+    }
+    EXPECT_THROW(finish(), DeviceError);
+    EXPECT_TRUE(IsWholePagesOf(ReadFile(file_), all));
+    LiftLimit();
+    finish();
+    if (then == Then::kFlush) printer.EndReport();
+    EXPECT_TRUE(SameText(ReadFile(file_), all));
+  }
+}
+
 }  // namespace
 }  // namespace tw

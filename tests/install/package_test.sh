@@ -22,14 +22,32 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [[ $(field Description) == "personal-finance manager for the text terminal"* ]] ||
   fail "Description: $(field Description)"
 depends=$(field Depends)
-for library in libc6 libncursesw6; do
-  [[ $depends == *"$library"* ]] || fail "Depends lacks $library: $depends"
-done
+[[ $depends == *libc6* ]] || fail "Depends lacks libc6: $depends"
 
 dpkg -x "$deb" "$scratch/root"
+# Every shared library a program loads comes from a package Depends names
+# (ncursesw is linked in where its archive is installed, so it may need
+# none): the package is the one dpkg says holds the library here.
+package_of() {
+  local path owner candidate
+  path=$(ldconfig -p | awk -v lib="$1" '$1 == lib { print $NF; exit }')
+  [[ -n $path ]] || return 1
+  path=$(readlink -f "$path")
+  for candidate in "$path" "${path#/usr}" "/usr$path"; do
+    owner=$(dpkg -S "$candidate" 2>/dev/null | head -n 1) || true
+    [[ -n $owner ]] && { echo "${owner%%:*}"; return 0; }
+  done
+  return 1
+}
 for program in "${programs[@]}"; do
   [[ -x $scratch/root/usr/bin/$program ]] || fail "no usr/bin/$program in the package"
   [[ -f $scratch/root/usr/share/man/man1/$program.1 ]] || fail "no manual page of $program"
+  for library in $(readelf -d "$scratch/root/usr/bin/$program" |
+    sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+    [[ $library == ld-linux* ]] && continue
+    package=$(package_of "$library") || fail "$program loads $library, which no package here holds"
+    [[ $depends == *"$package"* ]] || fail "$program loads $library, but Depends lacks $package: $depends"
+  done
 done
 for doc in README.md LICENSE; do
   [[ -f $scratch/root/usr/share/doc/tallywix/$doc ]] || fail "no $doc in the package"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "text/FormatTemplate.h"
+#include "text/ShortText.h"
 
 namespace tw {
 
@@ -59,7 +60,7 @@ struct ReportState {
   // The values of a detail line, assigned for each: made anew, the array
   // was cleared for every line first.
   std::array<TemplateArg, 11> line_values;
-  std::string type_column;
+  ShortText type_column;
 
   int record = 0;       // ReportRecord: the entry being processed
   int last_record = 0;  // NextRecord - 1, taken once before the first pass

@@ -35,7 +35,7 @@ void Printer::PrintLine(std::string_view cp437) {
 }
 
 void Printer::SendHeld() {
-  if (!held_.empty()) Send(held_);
+  if (!held_.empty()) Send(held_.view());
   held_.clear();
   page_ended_ = false;
 }

@@ -58,7 +58,7 @@ class Printer {
   void SendHeld();
 
   PrinterPaper paper_;
-  std::string held_;
+  PrintedBytes held_;
   bool page_ended_ = false;  // held_ ends in a finished page
   bool in_report_ = false;   // text has been taken since the last end
 };

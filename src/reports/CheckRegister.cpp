@@ -40,7 +40,7 @@ int TotalIndex(char type) {
 
 // The entry's type column, put into `column` in place: it is made for
 // every line.
-void SetTypeWord(std::string& column, const EntryRecord& e) {
+void SetTypeWord(ShortText& column, const EntryRecord& e) {
   switch (e.type) {
     case 'C':
       AssignNumberText(column, e.check_number);
@@ -61,7 +61,7 @@ void SetTypeWord(std::string& column, const EntryRecord& e) {
       column = "TRANSFR";
       return;
     default:
-      column.assign(1, e.type);
+      column = std::string_view(&e.type, 1);
       return;
   }
 }

@@ -72,7 +72,7 @@ bool BelowInCents(double balance, std::int64_t limit_cents);
 // digits (a minus sign in place of the blank when negative).
 std::string NumberText(int n);
 // The same, put into `out` in place (the type column of every line).
-void AssignNumberText(std::string& out, int n);
+void AssignNumberText(ShortText& out, int n);
 
 // The investment type word of an entry type ("FEES   ", "INCOME ",
 // "PURCH  ", "DIV/INT", "SALE   "; empty for any other letter), and the

@@ -156,17 +156,17 @@ bool BelowInCents(double balance, std::int64_t limit_cents) {
 }
 
 std::string NumberText(int n) {
-  std::string text;
+  ShortText text;
   AssignNumberText(text, n);
-  return text;
+  return std::string(std::string_view(text));
 }
 
-void AssignNumberText(std::string& out, int n) {
+void AssignNumberText(ShortText& out, int n) {
   char text[16];
   char* p = text;
   if (n >= 0) *p++ = ' ';
   p = std::to_chars(p, text + sizeof text, n).ptr;
-  out.assign(text, p);
+  out = std::string_view(text, static_cast<std::size_t>(p - text));
 }
 
 std::string_view InvestTypeWord(char type) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <vector>
 
@@ -132,6 +133,32 @@ TEST(PrinterPaper, TranslatesControlCodesAndGlyphsAndWrapsAtTheMargin) {
     for (const std::string& piece : c.pieces) paper.Append(out, piece);
     paper.LineBreak(out);
     EXPECT_EQ(out, c.expected) << c.pieces.front();
+  }
+}
+
+// The printer's own store of held bytes takes the same text as a string
+// does, piece by piece, as its room grows past several steps and after it
+// is emptied.
+TEST(PrinterPaper, HeldBytesTakeWhatAStringTakes) {
+  std::mt19937 random(7);
+  const std::string alphabet =
+      std::string("ABC xyz 0123456789.$-") + "\xcd\x01\x7f\x1f\r\x0c" + std::string(1, '\0');
+  PrinterPaper on_string;
+  PrinterPaper on_held;
+  PrintedBytes held;
+  for (int round = 0; round < 2; ++round) {
+    std::string expected;
+    for (int piece = 0; piece < 2000; ++piece) {
+      std::string text(random() % 120, ' ');
+      for (char& c : text) c = alphabet[random() % alphabet.size()];
+      EXPECT_EQ(on_held.Append(held, text), on_string.Append(expected, text));
+      if (piece % 3 == 0) {
+        on_held.LineBreak(held);
+        on_string.LineBreak(expected);
+      }
+    }
+    ASSERT_EQ(held.view(), expected);
+    held.clear();
   }
 }
 

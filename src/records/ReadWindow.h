@@ -1,7 +1,7 @@
 #pragma once
 // A window of a random file kept in memory, from which the reads of an
 // entry file's entries are served: a stretch of the file from a multiple of
-// the window's size, and one record more, so that every record starting in
+// the stretch's size, and one record more, so that every record starting in
 // the stretch lies whole in it. A read outside it refills it with one read
 // of the disk; a scan, forwards or backwards, reads each stretch of the file
 // once, in little memory, however large the file. Records past the end of

@@ -1,7 +1,7 @@
 // Sorting a check file of 32,000 entries in random order, the order alone:
 // the sort the program uses, and the bubble sort of neighbours the order is
 // defined by, on the same keys. And reading the 32,000 entries through
-// ReadEntry, the way the reports do, from the copy of the file in memory.
+// ReadEntry, the way the reports do, through the window of the file in memory.
 // (The whole program's sort is a row of bench_table.)
 
 #include <benchmark/benchmark.h>
@@ -110,7 +110,7 @@ void BM_BubbleSortOfTheKeys(benchmark::State& state) {
 BENCHMARK(BM_BubbleSortOfTheKeys)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The reports' way through a check file: every entry through ReadEntry.
-// With `reopen`, each pass opens the file again and takes its copy anew.
+// With `reopen`, each pass opens the file again and fills its window anew.
 void ReadEntries(benchmark::State& state, bool reopen) {
   std::filesystem::path dir = MakeDataSet(CheckFileBytes(RandomEntries()));
   tw::Disk disk(tw::Drives{dir, {}});

@@ -13,6 +13,11 @@ namespace {
 
 constexpr std::int16_t kLargestRecord = 32767;  // NextRecord is a 16-bit integer
 
+// Out of line: the reads of every entry check for the file.
+[[noreturn, gnu::cold, gnu::noinline]] void RaiseNoFile(const char* what) {
+  RaiseError(err::kBadFileNumber, what);
+}
+
 }  // namespace
 
 DataFiles::DataFiles(Disk& disk) : disk_(disk) {}
@@ -205,12 +210,14 @@ void DataFiles::CloseAll() {
 }
 
 RandomFile& DataFiles::Slot1() {
-  if (!slot1_) RaiseError(err::kBadFileNumber, "no names file is open");
+  if (!slot1_) [[unlikely]]
+    RaiseNoFile("no names file is open");
   return *slot1_;
 }
 
 RandomFile& DataFiles::Slot2() {
-  if (!slot2_) RaiseError(err::kBadFileNumber, "no entry file is open");
+  if (!slot2_) [[unlikely]]
+    RaiseNoFile("no entry file is open");
   return *slot2_;
 }
 

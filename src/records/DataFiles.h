@@ -53,7 +53,7 @@ class DataFiles {
   Recovery RecoverUnfinishedWork();
   bool unfinished_save() const { return unfinished_save_; }
 
-  // Slot 2. Its entries are read from a copy of the file in memory; the
+  // Slot 2. Its entries are read through a window of the file in memory; the
   // header (record 1) is read from the disk each time.
   void ReadEntry(int record);
   // A record as it lies in the file, leaving CurrentEntry alone.

@@ -72,17 +72,12 @@ class WorkFile;
 // How the reads of a random file are served.
 enum class Reads {
   kFromDisk,  // each read is a read of the disk
-  // An entry file's entries (every record after record 1) from a copy of
-  // the whole file in memory, taken at the first read of an entry; record 1,
-  // the header, is read from the disk each time. Writes still go to the
-  // disk at once and update the copy. A file too large to copy is read from
-  // the disk.
+  // An entry file's entries (every record after record 1) from a window of
+  // the file in memory (ReadWindow.h), refilled from the disk when a read
+  // falls outside it; record 1, the header, is read from the disk each time.
+  // Writes still go to the disk at once and update the window.
   kEntriesFromMemory,
 };
-
-// The largest file held in memory: room for the 32,767 records a 16-bit
-// record number can reach.
-inline constexpr std::int64_t kMaxCopiedFileBytes = 1536 * 1024;
 
 class Disk {
  public:

@@ -1,29 +1,16 @@
 #include "records/DiskFile.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstring>
 
 #include "records/ErrnoMapping.h"
+#include "records/ReadWindow.h"
 #include "text/ErrorCode.h"
 
 namespace tw {
 namespace {
-
-// The room for a file's copy: mapped memory of its own, so that the pages
-// the copy fills can be made in one go.
-struct Unmap {
-  void operator()(std::uint8_t* room) const { ::munmap(room, kMaxCopiedFileBytes); }
-};
-using RoomForCopy = std::unique_ptr<std::uint8_t[], Unmap>;
-
-RoomForCopy CopyRoom() {
-  void* room = ::mmap(nullptr, kMaxCopiedFileBytes, PROT_READ | PROT_WRITE,
-                      MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  return RoomForCopy(room == MAP_FAILED ? nullptr : static_cast<std::uint8_t*>(room));
-}
 
 class DiskFile : public RandomFile {
  public:
@@ -33,16 +20,24 @@ class DiskFile : public RandomFile {
         fd_(fd),
         name_(std::move(name)),
         length_(record_length),
-        copy_(reads == Reads::kEntriesFromMemory ? Copy::kNotTaken : Copy::kNever),
-        read_only_(read_only) {}
+        read_only_(read_only) {
+    if (reads == Reads::kEntriesFromMemory)
+      window_ = std::make_unique<ReadWindow>(*calls_, fd_, length_, name_);
+  }
   ~DiskFile() override { calls_->Close(fd_); }  // nothing is pending: writes are unbuffered
 
   void Read(int record, std::uint8_t* bytes) override {
     off_t offset = OffsetOf(record);
-    if (record > 1 && CopyHeld()) {
-      ReadCopy(offset, bytes);
-      return;
+    if (record > 1 && window_) {
+      if (window_->Read(static_cast<std::size_t>(offset), bytes)) return;
+      window_.reset();  // short of memory: the disk serves every read
     }
+    ReadDisk(offset, bytes);
+  }
+
+  // Out of line: a read from the window saves and restores no more than it
+  // needs.
+  [[gnu::noinline]] void ReadDisk(off_t offset, std::uint8_t* bytes) {
     int done = 0;
     while (done < length_) {
       ssize_t n = calls_->PRead(fd_, bytes + done, length_ - done, offset + done);
@@ -62,13 +57,13 @@ class DiskFile : public RandomFile {
       if (n == 0) n = -ENOSPC;  // no progress: the device takes no more
       if (n < 0) {
         // Part of the record may have reached the disk: the next read takes
-        // a fresh copy of what the disk holds.
-        DropCopy(Copy::kNotTaken);
+        // what the disk holds.
+        if (window_) window_->Forget();
         RaiseSystemError(static_cast<int>(-n), "cannot write " + name_);
       }
       done += static_cast<int>(n);
     }
-    if (copy_ == Copy::kHeld) WriteCopy(offset, bytes);
+    if (window_) window_->Wrote(static_cast<std::size_t>(offset), bytes);
   }
 
   void Sync() override {
@@ -78,8 +73,8 @@ class DiskFile : public RandomFile {
 
   void Truncate(std::int64_t length) override {
     RefuseIfReadOnly();
-    // The copy no longer matches the file, whatever the truncate did.
-    DropCopy(Copy::kNotTaken);
+    // The window no longer matches the file, whatever the truncate did.
+    if (window_) window_->Forget();
     if (int error = calls_->FTruncate(fd_, static_cast<off_t>(length)); error < 0)
       RaiseSystemError(-error, "cannot write " + name_);
   }
@@ -95,100 +90,29 @@ class DiskFile : public RandomFile {
   }
 
  private:
-  // kNever: reads go to the disk. kNotTaken: the copy is taken at the next
-  // read of an entry. kTooLarge: the file does not fit; reads go to the disk.
-  enum class Copy { kNever, kNotTaken, kHeld, kTooLarge };
-
   // A file opened for reading only is on a disk that takes no writes.
   void RefuseIfReadOnly() const {
     if (read_only_) RaiseError(err::kWriteProtected, "cannot write " + name_ + ": read only");
   }
 
   off_t OffsetOf(int record) const {
-    if (record < 1 || record > kMaxRecordNumber)
-      RaiseError(err::kBadRecordNumber,
-                 "bad record number " + std::to_string(record) + " in " + name_);
+    if (record < 1 || record > kMaxRecordNumber) [[unlikely]]
+      RaiseBadRecordNumber(record);
     return static_cast<off_t>(record - 1) * length_;
   }
 
-  // Takes the copy when it is due; true when reads come from it.
-  bool CopyHeld() {
-    if (copy_ == Copy::kNotTaken) TakeCopy();
-    return copy_ == Copy::kHeld;
-  }
-
-  // Reads the whole file in one go. A failing read raises its error here,
-  // at the read that needed the copy, and the next read tries again. The
-  // room is taken at its largest once, uninitialised: only the pages the
-  // file fills are ever touched, and appends never move the copy.
-  void TakeCopy() {
-    std::int64_t size = size_in_bytes();
-    if (size > kMaxCopiedFileBytes) {
-      copy_ = Copy::kTooLarge;
-      return;
-    }
-    if (!bytes_) bytes_ = CopyRoom();
-    if (!bytes_) {
-      copy_ = Copy::kTooLarge;  // short of memory: the disk serves every read
-      return;
-    }
-    // The pages the file fills are made at once: the read faulting them in
-    // one at a time doubles its time. Should the kernel not do it, the read
-    // still does.
-#ifdef MADV_POPULATE_WRITE
-    if (size > 0) ::madvise(bytes_.get(), static_cast<std::size_t>(size), MADV_POPULATE_WRITE);
-#endif
-    std::size_t done = 0;
-    while (done < static_cast<std::size_t>(size)) {
-      ssize_t n = calls_->PRead(fd_, bytes_.get() + done, static_cast<std::size_t>(size) - done,
-                                static_cast<off_t>(done));
-      if (n < 0) {
-        DropCopy(Copy::kNotTaken);
-        RaiseSystemError(static_cast<int>(-n), "cannot read " + name_);
-      }
-      if (n == 0) break;
-      done += static_cast<std::size_t>(n);
-    }
-    held_ = done;
-    copy_ = Copy::kHeld;
-  }
-
-  void ReadCopy(off_t offset, std::uint8_t* bytes) const {
-    std::size_t start = static_cast<std::size_t>(offset);
-    std::size_t held = start < held_ ? std::min(held_ - start, std::size_t(length_)) : 0;
-    if (held) std::memcpy(bytes, bytes_.get() + start, held);
-    if (held < std::size_t(length_)) std::memset(bytes + held, 0, length_ - held);
-  }
-
-  // A record written past the end makes the file longer, with zeros in any
-  // gap, as the disk does.
-  void WriteCopy(off_t offset, const std::uint8_t* bytes) {
-    std::size_t start = static_cast<std::size_t>(offset);
-    std::size_t end = start + static_cast<std::size_t>(length_);
-    if (static_cast<std::int64_t>(end) > kMaxCopiedFileBytes) {
-      DropCopy(Copy::kTooLarge);
-      return;
-    }
-    if (start > held_) std::memset(bytes_.get() + held_, 0, start - held_);
-    std::memcpy(bytes_.get() + start, bytes, length_);
-    held_ = std::max(held_, end);
-  }
-
-  void DropCopy(Copy next) {
-    if (copy_ == Copy::kNever) return;
-    copy_ = next;
-    bytes_.reset();
-    held_ = 0;
+  // Out of line: the checks of every read stay small.
+  [[noreturn, gnu::noinline, gnu::cold]] void RaiseBadRecordNumber(int record) const {
+    RaiseError(err::kBadRecordNumber,
+               "bad record number " + std::to_string(record) + " in " + name_);
   }
 
   std::shared_ptr<SystemCalls> calls_;
   int fd_;
   std::string name_;
   int length_;
-  Copy copy_;
-  RoomForCopy bytes_;     // room for the copy
-  std::size_t held_ = 0;  // the bytes of the file it holds
   bool read_only_;
+  std::unique_ptr<ReadWindow> window_;  // the entries' reads; none: the disk's
 };
 
 // Only a regular file holds records: anything else at the name is as bad a

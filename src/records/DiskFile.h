@@ -3,7 +3,7 @@
 // file with pwrite (nothing is buffered), so a write that returns has reached
 // the file and a failing one raises its error at once. Reads come from the
 // disk, or, for an entry file opened with Reads::kEntriesFromMemory, from a
-// copy of the file kept in step with every write.
+// window of the file kept in step with every write (ReadWindow.h).
 
 #include <filesystem>
 #include <memory>

@@ -1,6 +1,7 @@
 #include "records/Records.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "records/Int16.h"
 #include "records/Mbf.h"
@@ -17,6 +18,12 @@ void PutText(EntryBytes& bytes, int offset, int width, const std::string& text) 
 
 std::string GetText(const EntryBytes& bytes, int offset, int width) {
   return std::string(bytes.begin() + offset, bytes.begin() + offset + width);
+}
+
+// Out of line, so that the decoding of an entry whose remarks have their
+// width saves no registers for it.
+[[gnu::noinline]] void AssignRemarks(std::string& remarks, const char* bytes) {
+  remarks.assign(bytes, entry_field::kRemarksWidth);
 }
 
 void PutAmount(EntryBytes& bytes, int offset, double amount) {
@@ -57,9 +64,14 @@ void DecodeEntry(const EntryBytes& bytes, EntryRecord& entry) {
   entry.check_number = GetInt16(&bytes[entry_field::kCheck]);
   entry.group_number = GetInt16(&bytes[entry_field::kGroup]);
   entry.amount = FromMbf(bytes.data() + entry_field::kAmount);
-  // Into the storage the entry already has: a scan allocates nothing.
-  entry.remarks.assign(reinterpret_cast<const char*>(bytes.data() + entry_field::kRemarks),
-                       entry_field::kRemarksWidth);
+  // Into the storage the entry already has: a scan allocates nothing, and
+  // remarks of their full width, as every decoded entry has, take a plain
+  // copy of a known length.
+  const char* remarks = reinterpret_cast<const char*>(bytes.data() + entry_field::kRemarks);
+  if (entry.remarks.size() == entry_field::kRemarksWidth) [[likely]]
+    std::memcpy(entry.remarks.data(), remarks, entry_field::kRemarksWidth);
+  else
+    AssignRemarks(entry.remarks, remarks);
 }
 
 EntryOrderFields DecodeOrderFields(const EntryBytes& bytes) {

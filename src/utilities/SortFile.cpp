@@ -107,7 +107,7 @@ SortOutcome WriteSortedFile(Session& s, const KeyTable& table, WorkFile& work,
   // The old file is kept in a backup before the new one takes its place.
   if (!BackUpBeforeReplace(s, place::kSortBackUp, {target.substr(files.data_drive.size())}, reason))
     return SortOutcome::kAbandoned;
-  // The slot lets go of the old file, and of its copy, before the new one
+  // The slot lets go of the old file, and of its window, before the new one
   // takes its name.
   files.CloseAll();
   if (!Done(s, place::kSortReplaceFile, [&] { files.disk().PutInPlace(work, target); }))

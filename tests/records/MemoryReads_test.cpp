@@ -1,7 +1,8 @@
-// The entries of slot 2's file come from a copy in memory: one read of the
-// disk serves them all, every write still reaches the disk at once and shows
-// in later reads, a failing read raises its error at the read that needed
-// it, and a failed write or a closed slot leaves no stale copy behind.
+// The entries of slot 2's file come from a window of it in memory: one read
+// of the disk serves every entry of a stretch, every write still reaches the
+// disk at once and shows in later reads, a failing read raises its error at
+// the read that needed it, and a failed write or a closed slot leaves no
+// stale window behind.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "records/DataFiles.h"
 #include "records/ErrnoMapping.h"
 #include "records/ErrorOf.h"
+#include "records/ReadWindow.h"
 #include "support/FaultySystemCalls.h"
 #include "support/TempDir.h"
 
@@ -66,6 +68,11 @@ std::string CheckFile(int entries) {
   return file;
 }
 
+// The reads of the disk a scan of a file of `bytes` makes: one a stretch.
+int StretchesOf(std::size_t bytes) {
+  return static_cast<int>((bytes + ReadWindow::kStretchBytes - 1) / ReadWindow::kStretchBytes);
+}
+
 class MemoryReadsTest : public ::testing::Test {
  protected:
   MemoryReadsTest()
@@ -79,21 +86,45 @@ class MemoryReadsTest : public ::testing::Test {
   DataFiles files_;
 };
 
-TEST_F(MemoryReadsTest, OneReadOfTheDiskServesEveryEntry) {
-  dir_.Write("check1.dat", CheckFile(3000));
+TEST_F(MemoryReadsTest, OneReadOfTheDiskServesEveryEntryOfAStretch) {
+  const std::string file = CheckFile(3000);
+  dir_.Write("check1.dat", file);
   files_.OpenAccountFiles();
   int before = calls_->reads;
   for (int record = 2; record <= 3001; ++record) {
     files_.ReadEntry(record);
     ASSERT_EQ(files_.current_entry.check_number, record - 1);
   }
-  files_.ReadEntry(5000);  // past the end: zeros, as from the disk
+  ASSERT_GT(StretchesOf(file.size()), 1);
+  EXPECT_EQ(calls_->reads - before, StretchesOf(file.size()));
+  files_.ReadEntry(5000);  // past the end: zeros, as from the disk, and no read
   EXPECT_EQ(files_.current_entry.type, '\0');
-  EXPECT_EQ(calls_->reads - before, 1);
+  EXPECT_EQ(calls_->reads - before, StretchesOf(file.size()));
 
   // The header comes from the disk each time it is read.
   files_.OpenAccountFiles();
-  EXPECT_EQ(calls_->reads - before, 2);
+  EXPECT_EQ(calls_->reads - before, StretchesOf(file.size()) + 1);
+}
+
+// Whole entries, a last one cut short and records past the end read from
+// the copy as they read from the disk.
+TEST_F(MemoryReadsTest, ALastRecordCutShortReadsWithZerosAfterItsBytes) {
+  std::string file = CheckFile(3);
+  file.resize(file.size() - 46 + 20);  // record 4 keeps 20 of its bytes
+  dir_.Write("check1.dat", file);
+  files_.OpenAccountFiles();
+  for (int record : {3, 4, 5, 2}) {
+    SCOPED_TRACE(record);
+    std::string expected = file.size() > std::size_t(record - 1) * 46
+                               ? file.substr(std::size_t(record - 1) * 46, 46)
+                               : std::string();
+    expected.resize(46, '\0');
+    EntryBytes read = files_.ReadEntryBytes(record);
+    EXPECT_EQ(std::string(read.begin(), read.end()), expected);
+  }
+  files_.ReadEntry(3);
+  EXPECT_EQ(files_.current_entry.check_number, 2);
+  EXPECT_EQ(files_.current_entry.amount, 2);
 }
 
 TEST_F(MemoryReadsTest, WritesReachTheDiskAtOnceAndShowInLaterReads) {
@@ -156,18 +187,21 @@ TEST_F(MemoryReadsTest, AClosedSlotKeepsNoCopy) {
   EXPECT_EQ(files_.ReadEntryBytes(2)[0], 'x');
 }
 
-TEST_F(MemoryReadsTest, TheLargestFileIsCopiedAndALargerOneReadFromTheDisk) {
+// However large the file, each entry read takes at most one read of the
+// disk, and a scan one a stretch.
+TEST_F(MemoryReadsTest, TheLargestFileAndALargerOneAreReadAStretchAtATime) {
   std::string file = CheckFile(32766);  // NextRecord 32767, the highest
   dir_.Write("check1.dat", file);
   files_.OpenAccountFiles();
   int before = calls_->reads;
-  files_.ReadEntry(2);
-  files_.ReadEntry(32767);
-  EXPECT_EQ(files_.current_entry.check_number, 32766);
-  EXPECT_EQ(calls_->reads - before, 1);
+  for (int record = 2; record <= 32767; ++record) {
+    files_.ReadEntry(record);
+    ASSERT_EQ(files_.current_entry.check_number, record - 1);
+  }
+  EXPECT_EQ(calls_->reads - before, StretchesOf(file.size()));
 
   files_.CloseAll();
-  const int records = static_cast<int>(kMaxCopiedFileBytes / 46) + 10;
+  const int records = 40000;  // past what a 16-bit record number reaches
   file.resize(static_cast<std::size_t>(records) * 46, 'y');
   dir_.Write("check1.dat", file);
   files_.OpenAccountFiles();
@@ -175,6 +209,7 @@ TEST_F(MemoryReadsTest, TheLargestFileIsCopiedAndALargerOneReadFromTheDisk) {
   files_.ReadEntry(30001);
   EXPECT_EQ(files_.current_entry.check_number, 30000);
   EXPECT_EQ(files_.ReadEntryBytes(records)[0], 'y');
+  EXPECT_EQ(files_.ReadEntryBytes(records + 1)[0], 0);
   EXPECT_EQ(calls_->reads - before, 2);
 }
 

@@ -204,6 +204,9 @@ int Main(int runs) {
   const std::string binary = BinaryPath();
   const path work = MakeTempDir();
   const path out = work / "stdout.txt";
+  // The backups "Start New Data Files" takes go with the rest of the run,
+  // not into the user's state folder.
+  setenv("XDG_STATE_HOME", (work / "state").c_str(), 1);
   setenv("TALLYWIX_TODAY", "01-15-1986", 1);
   setenv("TALLYWIX_SOUND", "off", 1);
 

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "BenchData.h"
@@ -221,8 +222,6 @@ int Main(int runs) {
                    bench::EntryFile(bench::InvestEntries(kEntries)));
   bench::WriteFile(FileIn(reads, tw::kInvestNamesFile),
                    bench::NamesFile(bench::NumberedNames("Fund", 3)));
-  const path printer = reads / "printer.txt";
-  setenv("TALLYWIX_PRINTER", ("file:" + printer.string()).c_str(), 1);
 
   auto keys = [&](const std::string& name, const std::string& script) {
     const path file = work / (name + ".keys");
@@ -232,8 +231,18 @@ int Main(int runs) {
   auto headless = [&](const std::string& name, const std::string& script, const path& dir) {
     return std::vector<std::string>{binary, "--keys", keys(name, script), dir.string()};
   };
-  auto no_printer_file = [=] { bench::fs::remove(printer); };
-  auto printed = [=] { return PrintedCheck(printer, kEntries); };
+  // Each report prints to a file of its own, empty before each run: the
+  // rows run by turns.
+  auto printer_file = [=](const std::string& name) {
+    const path printer = reads / (name + ".txt");
+    return [=] {
+      bench::fs::remove(printer);
+      setenv("TALLYWIX_PRINTER", ("file:" + printer.string()).c_str(), 1);
+    };
+  };
+  auto printed = [=](const std::string& name) {
+    return [=] { return PrintedCheck(reads / (name + ".txt"), kEntries); };
+  };
 
   // The sort's data set: the same entries shuffled, put back before each run.
   const path sorts = NewDataSet(binary, out);
@@ -260,19 +269,19 @@ int Main(int runs) {
                   .limit = kStartUpTimesTrue});
   rows.push_back({.name = "register of 32,000 to the printer file",
                   .args = headless("register", kRegister, reads),
-                  .before = no_printer_file,
-                  .check = printed,
+                  .before = printer_file("register"),
+                  .check = printed("register"),
                   .target = Target::kMilliseconds,
                   .limit = kReadTargetMs});
   rows.push_back({.name = "summary of purchases, 32,000",
                   .args = headless("purchases", kPurchases, reads),
-                  .before = no_printer_file,
+                  .before = printer_file("purchases"),
                   .target = Target::kMilliseconds,
                   .limit = kReadTargetMs});
   rows.push_back({.name = "investment account report, 32,000",
                   .args = headless("invest", kInvestReport, reads),
-                  .before = no_printer_file,
-                  .check = printed,
+                  .before = printer_file("invest"),
+                  .check = printed("invest"),
                   .target = Target::kMilliseconds,
                   .limit = kReadTargetMs});
   rows.push_back({.name = "find by amount backwards, 32,000",
@@ -320,19 +329,28 @@ int Main(int runs) {
               binary.c_str(), runs);
   std::printf("%-44s %8s %-15s %7s  %-22s %-4s %s\n", "", "median", "   spread", "peak MB",
               "target", "met", "< 8 MB");
-  // /bin/true and the start-up, compared, run by turns; the others alone.
-  const std::vector<Figures> paired = Measure({&rows[0], &rows[1]}, runs, out);
-  const double true_ms = paired[0].median;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const Row& row = rows[i];
-    Figures f;
-    if (i < paired.size())
-      f = paired[i];
-    else if (row.skipped.empty())
-      f = Measure({&row}, runs, out).front();
-    PrintRow(row, f, true_ms);
-    std::fflush(stdout);
+  // /bin/true and the start-up, compared, run by turns; then the reads by
+  // turns, and the runs that flush by turns, so that a spell of a busy
+  // machine slows a run of each rather than most runs of one (and no read
+  // follows a flush); ledger, seconds a run, alone at the end.
+  auto reads_only = [](const Row& row) {
+    return row.target == Target::kMilliseconds && row.limit == kReadTargetMs;
+  };
+  std::vector<std::vector<const Row*>> groups = {{&rows[0], &rows[1]}, {}, {}};
+  for (const Row& row : rows) {
+    if (!row.skipped.empty() || &row == &rows[0] || &row == &rows[1]) continue;
+    if (!row.ours)
+      groups.push_back({&row});
+    else
+      groups[reads_only(row) ? 1 : 2].push_back(&row);
   }
+  std::map<const Row*, Figures> figures;
+  for (const auto& group : groups) {
+    const std::vector<Figures> measured = Measure(group, runs, out);
+    for (std::size_t i = 0; i < group.size(); ++i) figures[group[i]] = measured[i];
+  }
+  const double true_ms = figures[&rows[0]].median;
+  for (const Row& row : rows) PrintRow(row, figures[&row], true_ms);
   for (const path& dir : {work, reads, sorts, saves, fresh, imports}) bench::fs::remove_all(dir);
   return 0;
 }

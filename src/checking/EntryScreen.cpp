@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 
 #include "checking/EntrySteps.h"
@@ -59,8 +60,10 @@ void PrintBillToPay(Session& s) {
   WriteAt(s, 9, 65, "Pay Next Bill ");
 }
 
+// In cents, as the balance is shown: a balance that shows as the minimum
+// is not below it, whatever the double's last bits say.
 bool BalanceBelowMinimum(const Session& s) {
-  return s.files.header.minimum_balance > s.files.header.balance;
+  return BelowInCents(s.files.header.balance, std::int64_t{s.files.header.minimum_balance} * 100);
 }
 
 void PrintBalance(Session& s, bool highlight) {

@@ -65,9 +65,6 @@ bool InPeriod(const ReportState& r, const EntryRecord& entry);
 // Whether the entry being processed is walked for the first time, so its
 // amount goes into the totals (paging back walks entries again).
 bool FirstPass(const ReportState& r);
-// Whether a balance, as shown to the cent, is below `limit_cents`.
-bool BelowInCents(double balance, std::int64_t limit_cents);
-
 // A number as the type column shows a check number: a blank, then the
 // digits (a minus sign in place of the blank when negative).
 std::string NumberText(int n);

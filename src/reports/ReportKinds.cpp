@@ -145,16 +145,6 @@ bool FirstPass(const ReportState& r) {
   return r.record > r.summed_through;
 }
 
-bool BelowInCents(double balance, std::int64_t limit_cents) {
-  // A balance a cent or more from the limit is on its side however it
-  // rounds: only one near it needs the rounding (asked for every line).
-  const double cents = balance * 100;
-  const auto limit = static_cast<double>(limit_cents);
-  if (cents < limit - 1) return true;
-  if (cents > limit + 1) return false;
-  return AmountInCents(balance) < limit_cents;
-}
-
 std::string NumberText(int n) {
   ShortText text;
   AssignNumberText(text, n);

@@ -94,4 +94,8 @@ std::string FormatTemplate(std::string_view tmpl, const std::vector<TemplateValu
 // with what the screen shows.
 std::int64_t AmountInCents(double value);
 
+// Whether a balance, as shown to the cent, is below `limit_cents` (the
+// highlight of a balance under a minimum, on the screen and in reports).
+bool BelowInCents(double balance, std::int64_t limit_cents);
+
 }  // namespace tw

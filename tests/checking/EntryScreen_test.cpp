@@ -67,7 +67,10 @@ TEST(EntryScreen, BalanceBelowTheMinimumIsHighlighted) {
     double balance;
     int minimum;
     bool highlight;
-  } cases[] = {{50, 100, true}, {-5, 0, true}, {100, 100, false}, {150, 100, false}};
+  } cases[] = {{50, 100, true},     {-5, 0, true},
+               {100, 100, false},   {150, 100, false},
+               {99.994, 100, true}, {99.99999999999, 100, false},
+               {-0.004, 0, false},  {-0.00999999999, 0, true}};
   for (const Case& c : cases) {
     Scenario sc;
     StartWithGroups(sc);

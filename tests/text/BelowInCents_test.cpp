@@ -7,7 +7,6 @@
 #include <limits>
 #include <random>
 
-#include "reports/Report.h"
 #include "text/FormatTemplate.h"
 
 namespace tw {

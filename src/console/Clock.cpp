@@ -4,17 +4,10 @@
 #include <cstdio>
 #include <ctime>
 
+#include "text/CalendarDate.h"
+
 namespace tw {
 namespace {
-
-bool IsLeapYear(int year) {
-  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int DaysInMonth(int month, int year) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
-}
 
 // True for a real calendar date written as "MM-DD-YYYY".
 bool IsDate(const std::string& text) {
@@ -25,7 +18,7 @@ bool IsDate(const std::string& text) {
   int month = std::stoi(text.substr(0, 2));
   int day = std::stoi(text.substr(3, 2));
   int year = std::stoi(text.substr(6, 4));
-  return year >= 1 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(month, year);
+  return year >= 1 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
 }
 
 }  // namespace

@@ -8,12 +8,11 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "console/FilePrinter.h"
 #include "console/Printer.h"
+#include "support/ReadFile.h"
 #include "text/ErrorCode.h"
 
 namespace tw {
@@ -22,13 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kLinesPerPage = 55;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Page `page`, ending in its form feed, as the file holds it.
 std::string PageText(int page) {

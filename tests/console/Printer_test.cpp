@@ -7,24 +7,17 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <vector>
 
 #include "console/FilePrinter.h"
 #include "console/PrinterText.h"
+#include "support/ReadFile.h"
 #include "text/ErrorCode.h"
 
 namespace tw {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 int ErrorCodeOf(const std::function<void()>& step) {
   try {

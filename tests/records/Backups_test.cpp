@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 
 #include "records/Disk.h"
 #include "records/ErrnoMapping.h"
 #include "records/ErrorOf.h"
 #include "support/FaultySystemCalls.h"
+#include "support/ReadFile.h"
 #include "support/TempDir.h"
 
 namespace tw {
@@ -22,11 +22,6 @@ using testing::Call;
 using testing::ErrorOf;
 using testing::FaultySystemCalls;
 using testing::TempDir;
-
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::vector<BackupReason> Reasons(const std::vector<Backup>& backups) {
   std::vector<BackupReason> reasons;

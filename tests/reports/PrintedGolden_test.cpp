@@ -6,19 +6,12 @@
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
+#include "support/ReadFile.h"
 #include "support/Scenario.h"
 
 namespace tw::test {
 namespace {
-
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 int RunBinary(const std::filesystem::path& home, const std::filesystem::path& printer,
               const std::string& keys) {

@@ -6,21 +6,14 @@
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
 #include "support/Command.h"
+#include "support/ReadFile.h"
 #include "support/Scenario.h"
 #include "support/Tmux.h"
 
 namespace tw::test {
 namespace {
-
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 TEST(EndToEnd, BannerMenuArrowEscAndTheTerminalRestored) {
   if (!TmuxPane::Available()) GTEST_SKIP() << "tmux is not installed";

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "support/Command.h"
+#include "support/ReadFile.h"
 #include "support/Scenario.h"
 
 namespace tw::test {
@@ -32,13 +33,6 @@ void MakeDataSet(const TempDir& home) {
       home / "check1.dat",
       {MakeEntry('D', 1, 2, 85, 500, "Salary"), MakeEntry('C', 1, 10, 85, 40, "Grocer", 1, 101)},
       460, 101);
-}
-
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 // Where two outputs first differ: the row of the page (text or colours) and

@@ -12,6 +12,7 @@
 #include "records/DirectoryLock.h"
 #include "support/ChildRun.h"
 #include "support/Locks.h"
+#include "support/ReadFile.h"
 #include "support/Scenario.h"
 #include "support/Tmux.h"
 
@@ -28,11 +29,6 @@ ChildResult RunTallywix(const fs::path& dir, const std::string& keys,
   run.env = std::move(env);
   run.unprivileged = unprivileged;
   return RunChild(TALLYWIX_BINARY, run);
-}
-
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 TEST(OneProgram, ASecondProgramIsRefusedAndWritesNothing) {

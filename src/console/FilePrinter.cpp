@@ -99,10 +99,9 @@ void FilePrinter::Discard() {
 void FilePrinter::HandOverGathered() {
   SettleBlock();
   if (fd_ < 0) Open();
+  // The settled block is empty: the swap leaves nothing gathered.
   block_.swap(gathered_);
   block_page_ends_.swap(page_ends_);
-  gathered_.clear();
-  page_ends_.clear();
   writer_.Start([this] { return WriteOrCut(block_) ? 0 : errno; });
 }
 

@@ -67,20 +67,6 @@ std::size_t CopyPlainRun(const char* text, std::size_t limit, char* out) {
   return run;
 }
 
-char* PutUtf8(char* p, char32_t ch) {
-  if (ch < 0x80) {
-    *p++ = static_cast<char>(ch);
-  } else if (ch < 0x800) {
-    *p++ = static_cast<char>(0xC0 | (ch >> 6));
-    *p++ = static_cast<char>(0x80 | (ch & 0x3F));
-  } else {
-    *p++ = static_cast<char>(0xE0 | (ch >> 12));
-    *p++ = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    *p++ = static_cast<char>(0x80 | (ch & 0x3F));
-  }
-  return p;
-}
-
 // Room grows by at least this much, so that it is seldom grown.
 constexpr std::size_t kRoomStep = 16 * 1024;
 

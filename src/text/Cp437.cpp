@@ -70,22 +70,28 @@ int UnicodeToCp437(char32_t ch) {
   return it == table.end() ? -1 : it->second;
 }
 
-void AppendUtf8(std::string& out, char32_t ch) {
+char* PutUtf8(char* out, char32_t ch) {
   if (ch < 0x80) {
-    out += static_cast<char>(ch);
+    *out++ = static_cast<char>(ch);
   } else if (ch < 0x800) {
-    out += static_cast<char>(0xC0 | (ch >> 6));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
+    *out++ = static_cast<char>(0xC0 | (ch >> 6));
+    *out++ = static_cast<char>(0x80 | (ch & 0x3F));
   } else if (ch < 0x10000) {
-    out += static_cast<char>(0xE0 | (ch >> 12));
-    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
+    *out++ = static_cast<char>(0xE0 | (ch >> 12));
+    *out++ = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (ch & 0x3F));
   } else {
-    out += static_cast<char>(0xF0 | (ch >> 18));
-    out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
+    *out++ = static_cast<char>(0xF0 | (ch >> 18));
+    *out++ = static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
+    *out++ = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (ch & 0x3F));
   }
+  return out;
+}
+
+void AppendUtf8(std::string& out, char32_t ch) {
+  char bytes[kMostUtf8Bytes];
+  out.append(bytes, static_cast<std::size_t>(PutUtf8(bytes, ch) - bytes));
 }
 
 std::string Cp437ToUtf8(std::string_view cp437) {

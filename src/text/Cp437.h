@@ -17,6 +17,11 @@ int UnicodeToCp437(char32_t ch);
 
 std::string Cp437ToUtf8(std::string_view cp437);
 void AppendUtf8(std::string& out, char32_t ch);
+inline constexpr int kMostUtf8Bytes = 4;
+// Writes the UTF-8 bytes of `ch` at `out`, which has room for
+// kMostUtf8Bytes (three for a character of code page 437); returns the end
+// of them.
+char* PutUtf8(char* out, char32_t ch);
 
 // Decodes the UTF-8 character at `pos` and moves `pos` past it. A malformed
 // sequence (a stray or missing continuation byte, an overlong form, an

@@ -14,8 +14,8 @@
 #include "console/HeadlessConsole.h"
 #include "console/KeyNotation.h"
 #include "kit/FindSearch.h"
-#include "records/DataFiles.h"
 #include "shell/Menus.h"
+#include "store/DataFiles.h"
 
 namespace {
 

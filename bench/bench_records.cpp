@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "BenchDir.h"
-#include "records/DataFiles.h"
+#include "store/DataFiles.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "../tests/utilities/ReferenceSort.h"
 #include "BenchDir.h"
-#include "records/DataFiles.h"
+#include "store/DataFiles.h"
 #include "utilities/SortOrder.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "forms/EditorState.h"
 #include "forms/FieldTable.h"
 #include "forms/NameListState.h"
-#include "records/DataFiles.h"
+#include "store/DataFiles.h"
 
 namespace tw {
 

@@ -6,9 +6,9 @@
 set -f  # the tables hold path patterns, never expanded against the disk
 
 # Layers, lowest first: base (text/, then console/ and records/, which know
-# nothing of each other), the screen kit (forms/, kit/ and the shared state
+# nothing of each other, and store/ on records/), the screen kit (forms/, kit/ and the shared state
 # beside Session.h), the programs, and cli/ on top.
-BASE="text console records"
+BASE="text console records store"
 KIT="$BASE state forms kit"
 
 # Each room and what its files may include. A word without "/" is a whole
@@ -18,6 +18,7 @@ ROOMS="
 text       text
 console    text console
 records    text records
+store      text records store
 forms      $BASE state forms
 kit        $KIT
 state      $BASE state forms/*State.h forms/FieldTable.h kit/*State.h

@@ -1,8 +1,8 @@
 #include "cli/BackupsList.h"
 
 #include "cli/Home.h"
-#include "records/Backups.h"
-#include "records/SystemCalls.h"
+#include "store/Backups.h"
+#include "store/SystemCalls.h"
 #include "text/ExitStatus.h"
 
 namespace tw {

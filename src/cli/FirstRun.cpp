@@ -8,8 +8,8 @@
 #include <cstring>
 #include <system_error>
 
-#include "records/DataFiles.h"
-#include "records/NewFiles.h"
+#include "store/DataFiles.h"
+#include "store/NewFiles.h"
 #include "text/ErrorCode.h"
 
 namespace tw {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "records/Disk.h"
+#include "store/Disk.h"
 
 namespace tw {
 

@@ -11,7 +11,7 @@
 #include "import/ImportReport.h"
 #include "import/StatementFile.h"
 #include "kit/StartSettings.h"
-#include "records/DirectoryLock.h"
+#include "store/DirectoryLock.h"
 #include "text/ErrorCode.h"
 #include "text/ExitStatus.h"
 

@@ -14,7 +14,7 @@
 #include "cli/Refuse.h"
 #include "console/HeadlessRun.h"
 #include "console/KeyNotation.h"
-#include "records/DirectoryLock.h"
+#include "store/DirectoryLock.h"
 
 namespace tw {
 namespace {

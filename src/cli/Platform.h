@@ -9,7 +9,7 @@
 #include "console/Clock.h"
 #include "console/CompanionStart.h"
 #include "console/Printer.h"
-#include "records/Disk.h"
+#include "store/Disk.h"
 
 namespace tw {
 

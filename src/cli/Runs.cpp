@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "console/TerminalConsole.h"
-#include "records/DirectoryLock.h"
+#include "store/DirectoryLock.h"
 
 namespace tw {
 namespace {

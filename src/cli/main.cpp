@@ -12,8 +12,8 @@
 #include "cli/ImportCommand.h"
 #include "cli/Launch.h"
 #include "cli/Settings.h"
-#include "records/Dump.h"
 #include "shell/Menus.h"
+#include "store/Dump.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);

@@ -6,7 +6,7 @@
 #include "kit/ErrorHandler.h"
 #include "kit/Names.h"
 #include "records/DataSet.h"
-#include "records/Disk.h"
+#include "store/Disk.h"
 
 namespace tw {
 

@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-#include "records/ErrnoMapping.h"
+#include "store/ErrnoMapping.h"
 
 namespace tw {
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "records/Disk.h"
+#include "store/Disk.h"
 
 namespace tw {
 

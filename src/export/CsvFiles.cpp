@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "export/OutputFile.h"
-#include "records/Dump.h"
-#include "records/ErrnoMapping.h"
+#include "store/Dump.h"
+#include "store/ErrnoMapping.h"
 #include "text/ErrorCode.h"
 #include "text/ExitStatus.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "export/StoredData.h"
-#include "records/Disk.h"
-#include "records/SystemCalls.h"
+#include "store/Disk.h"
+#include "store/SystemCalls.h"
 
 namespace tw {
 

@@ -4,8 +4,8 @@
 #include "export/JournalFiles.h"
 #include "export/OutputFile.h"
 #include "records/DataSet.h"
-#include "records/Disk.h"
-#include "records/FileNames.h"
+#include "store/Disk.h"
+#include "store/FileNames.h"
 #include "text/ErrorCode.h"
 
 namespace tw {

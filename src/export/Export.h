@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "export/LeftOut.h"
-#include "records/SystemCalls.h"
+#include "store/SystemCalls.h"
 
 namespace tw {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "records/SystemCalls.h"
+#include "store/SystemCalls.h"
 
 namespace tw {
 

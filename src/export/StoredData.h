@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "records/DataSet.h"
-#include "records/Disk.h"
 #include "records/Records.h"
+#include "store/Disk.h"
 
 namespace tw {
 

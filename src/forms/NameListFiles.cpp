@@ -1,5 +1,5 @@
 #include "forms/NameList.h"
-#include "records/DataFiles.h"
+#include "store/DataFiles.h"
 
 namespace tw {
 

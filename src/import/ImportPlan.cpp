@@ -5,7 +5,7 @@
 
 #include "import/Duplicates.h"
 #include "import/Mapping.h"
-#include "records/Save.h"
+#include "store/Save.h"
 #include "text/DateKey.h"
 
 namespace tw {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "import/Statement.h"
-#include "records/DataFiles.h"
+#include "store/DataFiles.h"
 
 namespace tw {
 

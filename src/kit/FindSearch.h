@@ -8,8 +8,8 @@
 
 #include "Session.h"
 #include "kit/ErrorHandler.h"
-#include "records/DataFiles.h"
 #include "records/Records.h"
+#include "store/DataFiles.h"
 
 namespace tw {
 

@@ -7,7 +7,7 @@
 
 #include "kit/ErrorHandler.h"
 #include "records/DataSet.h"
-#include "records/Disk.h"
+#include "store/Disk.h"
 
 namespace tw {
 

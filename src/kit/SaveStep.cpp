@@ -1,6 +1,6 @@
 #include "kit/SaveStep.h"
 
-#include "records/Save.h"
+#include "store/Save.h"
 
 namespace tw {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A save as one step of the error handler: every record of it reaches the
-// data files or none does (records/Save.h), and the handler's retry runs the
+// data files or none does (store/Save.h), and the handler's retry runs the
 // whole save again from the state before it.
 //
 //   AttemptSave(s, place::kSave, [&] {

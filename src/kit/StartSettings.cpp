@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "kit/ErrorHandler.h"
-#include "records/Disk.h"
+#include "store/Disk.h"
 #include "text/TextValues.h"
 
 namespace tw {

@@ -4,8 +4,8 @@
 #include "kit/Frame.h"
 #include "kit/Names.h"
 #include "kit/SaveStep.h"
-#include "records/DirectoryLock.h"
 #include "shell/Menus.h"
+#include "store/DirectoryLock.h"
 #include "text/FormatTemplate.h"
 #include "text/TextValues.h"
 

@@ -4,8 +4,8 @@
 #include "kit/Names.h"
 #include "kit/SaveStep.h"
 #include "kit/StartSettings.h"
-#include "records/Disk.h"
 #include "shell/Menus.h"
+#include "store/Disk.h"
 
 namespace tw {
 

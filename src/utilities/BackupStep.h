@@ -7,7 +7,7 @@
 
 #include "Session.h"
 #include "kit/ErrorHandler.h"
-#include "records/Backups.h"
+#include "store/Backups.h"
 
 namespace tw {
 

@@ -9,7 +9,7 @@
 #include "kit/ErrorHandler.h"
 #include "kit/Frame.h"
 #include "records/DataSet.h"
-#include "records/NewFiles.h"
+#include "store/NewFiles.h"
 #include "utilities/BackupStep.h"
 #include "utilities/Utilities.h"
 

@@ -7,8 +7,8 @@
 
 #include "kit/ErrorHandler.h"
 #include "kit/Frame.h"
-#include "records/RecordCopy.h"
-#include "records/WorkFile.h"
+#include "store/RecordCopy.h"
+#include "store/WorkFile.h"
 #include "text/ErrorCode.h"
 #include "utilities/BackupStep.h"
 #include "utilities/Utilities.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "checking/EntryKeys.h"
-#include "records/Backups.h"
+#include "store/Backups.h"
 
 namespace tw::test {
 namespace {

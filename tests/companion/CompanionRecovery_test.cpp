@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "companion/CompanionScenario.h"
-#include "records/Rollback.h"
+#include "store/Rollback.h"
 #include "support/DirContent.h"
 #include "support/UnfinishedSave.h"
 

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "export/ExportFixture.h"
-#include "records/Dump.h"
+#include "store/Dump.h"
 
 namespace tw::test {
 namespace {

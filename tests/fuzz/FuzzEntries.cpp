@@ -8,11 +8,11 @@
 
 #include "console/KeyNotation.h"
 #include "fuzz/FuzzImport.h"
-#include "records/DataFiles.h"
 #include "records/DataSet.h"
-#include "records/Dump.h"
 #include "records/Mbf.h"
 #include "records/Records.h"
+#include "store/DataFiles.h"
+#include "store/Dump.h"
 #include "support/Scenario.h"
 #include "text/ErrorCode.h"
 #include "text/FormatTemplate.h"

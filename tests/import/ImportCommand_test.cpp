@@ -7,8 +7,8 @@
 #include <string>
 
 #include "import/Fixtures.h"
-#include "records/DirectoryLock.h"
-#include "records/Rollback.h"
+#include "store/DirectoryLock.h"
+#include "store/Rollback.h"
 #include "support/Command.h"
 #include "support/Locks.h"
 #include "support/Scenario.h"

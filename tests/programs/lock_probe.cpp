@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "records/DirectoryLock.h"
+#include "store/DirectoryLock.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) return 2;

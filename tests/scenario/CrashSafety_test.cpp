@@ -23,8 +23,8 @@
 
 #include "checking/EntryKeys.h"
 #include "console/KeyNotation.h"
-#include "records/Rollback.h"
 #include "shell/Menus.h"
+#include "store/Rollback.h"
 #include "support/ScriptedCalls.h"
 
 namespace tw::test {

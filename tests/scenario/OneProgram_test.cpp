@@ -9,7 +9,7 @@
 #include <fstream>
 #include <set>
 
-#include "records/DirectoryLock.h"
+#include "store/DirectoryLock.h"
 #include "support/ChildRun.h"
 #include "support/Locks.h"
 #include "support/ReadFile.h"

@@ -10,8 +10,8 @@
 #include <cerrno>
 
 #include "checking/EntryKeys.h"
-#include "records/Rollback.h"
-#include "records/Save.h"
+#include "store/Rollback.h"
+#include "store/Save.h"
 #include "support/DirContent.h"
 #include "support/ScriptedCalls.h"
 #include "support/UnfinishedSave.h"

@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-#include "records/SystemCalls.h"
+#include "store/SystemCalls.h"
 
 namespace tw::testing {
 

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "records/DirectoryLock.h"
+#include "store/DirectoryLock.h"
 #include "support/ChildRun.h"
 
 namespace tw::test {

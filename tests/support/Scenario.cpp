@@ -3,10 +3,10 @@
 #include <fstream>
 
 #include "console/KeyNotation.h"
-#include "records/DataFiles.h"
 #include "records/Int16.h"
-#include "records/NewFiles.h"
 #include "shell/Menus.h"
+#include "store/DataFiles.h"
+#include "store/NewFiles.h"
 #include "text/ErrorCode.h"
 
 namespace tw::test {

@@ -12,8 +12,8 @@
 #include "Session.h"
 #include "console/HeadlessConsole.h"
 #include "kit/Flow.h"
-#include "records/Disk.h"
 #include "records/Records.h"
+#include "store/Disk.h"
 #include "support/TempDir.h"
 
 namespace tw::test {

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "records/SystemCalls.h"
+#include "store/SystemCalls.h"
 #include "support/FaultySystemCalls.h"
 
 namespace tw::testing {

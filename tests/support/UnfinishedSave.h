@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "records/DataFiles.h"
-#include "records/Save.h"
+#include "store/DataFiles.h"
+#include "store/Save.h"
 #include "support/ScriptedCalls.h"
 #include "text/ErrorCode.h"
 

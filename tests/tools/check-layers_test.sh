@@ -11,12 +11,14 @@ src=$(realpath "${1:-$here/../../src}")
 CASES='
 pass  -                          -
 fail  text/Cp437.cpp             console/Console.h
-fail  text/Cp437.cpp             records/Disk.h
+fail  text/Cp437.cpp             store/Disk.h
 fail  text/Cp437.cpp             Session.h
 fail  text/Cp437.cpp             Missing.h
-fail  console/Clock.cpp          records/Disk.h
-fail  records/Disk.cpp           console/Console.h
-fail  records/Disk.cpp           forms/FieldTable.h
+fail  console/Clock.cpp          store/Disk.h
+fail  console/Clock.cpp          records/Records.h
+fail  records/Records.cpp        store/Disk.h
+fail  store/Disk.cpp             console/Console.h
+fail  store/Disk.cpp             forms/FieldTable.h
 fail  console/Clock.cpp          kit/Frame.h
 fail  forms/FieldEditor.cpp      kit/Frame.h
 fail  kit/Frame.cpp              shell/Menus.h
@@ -39,7 +41,8 @@ pass  checking/PayBills.cpp      checking/Entry.h
 pass  invest/InvestReport.cpp    reports/Report.h
 pass  kit/Frame.cpp              Session.h
 pass  kit/Frame.cpp              forms/FieldEditor.h
-pass  forms/FieldEditor.cpp      records/Disk.h
+pass  forms/FieldEditor.cpp      store/Disk.h
+pass  store/Disk.cpp             records/Records.h
 pass  Session.h                  forms/EditorState.h
 pass  cli/main.cpp               utilities/Utilities.h
 pass  kit/Names.cpp              Frame.h

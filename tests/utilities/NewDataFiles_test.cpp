@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "records/Backups.h"
+#include "store/Backups.h"
 #include "support/FaultySystemCalls.h"
 #include "utilities/UtilitiesFixture.h"
 

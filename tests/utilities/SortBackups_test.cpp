@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "records/Backups.h"
+#include "store/Backups.h"
 #include "support/FaultySystemCalls.h"
 #include "utilities/SortFixture.h"
 

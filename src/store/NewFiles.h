@@ -1,0 +1,43 @@
+#pragma once
+// Starting a new data set on the data drive: each file of the new set holds
+// only its header, and every data file and settings file of the old set
+// goes. Every operation works on the data drive of `files` and raises the
+// error code of a failing disk operation.
+
+#include <string>
+#include <vector>
+
+#include "store/DataFiles.h"
+
+namespace tw {
+
+// The new set is made in a folder beside the old one, flushed, marked ready
+// by renaming the folder, and then put in place of the old set. A failure
+// while it is made leaves the old set as it was; a kill or a power loss
+// leaves the old set or, once recovery has run (Recovery.h), the new one.
+// The files open in the slots are closed first.
+void StartNewDataSet(DataFiles& files);
+
+// The folders of a new set on its way: still being made, and ready.
+inline constexpr const char* kNewSetFolder = "newset.part";
+inline constexpr const char* kNewSetReady = "newset.ready";
+
+// Puts a ready new set on `drive` in place: its files replace those of the
+// same names, the old set's other data and settings files and any rollback
+// file of the old set go, then the folder. Run again after a kill, it goes
+// on from where it stopped.
+void PutNewSetInPlace(Disk& disk, const std::string& drive);
+
+// The 23 files of a data set.
+std::vector<std::string> DataSetNames();
+
+// The single files of a new set, written straight to the data drive (the
+// scenario tests make their data sets with them).
+// Account k's group file without names and check file without entries.
+void StartAccountFiles(DataFiles& files, int k);
+// INVCAT.DAT without names and INVEST.DAT without entries.
+void StartInvestFiles(DataFiles& files);
+// unpaid.dat without bills.
+void StartUnpaidFile(DataFiles& files);
+
+}  // namespace tw

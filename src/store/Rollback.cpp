@@ -1,0 +1,142 @@
+#include "store/Rollback.h"
+
+#include <map>
+#include <memory>
+
+#include "text/ErrorCode.h"
+
+namespace tw {
+namespace {
+
+constexpr std::string_view kMagic = "TWROLLB1";
+constexpr int kChecksumSize = 8;
+
+// FNV-1a: enough to tell a whole file from one cut short or overwritten.
+std::uint64_t Checksum(std::string_view bytes) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (unsigned char c : bytes) {
+    hash ^= c;
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
+void PutNumber(std::string& out, std::uint64_t value, int width) {
+  for (int i = 0; i < width; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// Reads the encoding back; any read past the end marks the whole as bad.
+class Reader {
+ public:
+  explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+  std::uint64_t Number(int width) {
+    if (!Has(width)) return 0;
+    std::uint64_t value = 0;
+    for (int i = 0; i < width; ++i)
+      value |= std::uint64_t{static_cast<unsigned char>(bytes_[at_ + i])} << (8 * i);
+    at_ += width;
+    return value;
+  }
+  std::string_view Bytes(std::size_t count) {
+    if (!Has(count)) return {};
+    std::string_view part = bytes_.substr(at_, count);
+    at_ += count;
+    return part;
+  }
+  bool ok() const { return ok_; }
+  bool at_end() const { return at_ == bytes_.size(); }
+
+ private:
+  bool Has(std::size_t count) {
+    if (bytes_.size() - at_ < count) ok_ = false;
+    return ok_;
+  }
+  std::string_view bytes_;
+  std::size_t at_ = 0;
+  bool ok_ = true;
+};
+
+}  // namespace
+
+std::string EncodeRollback(const Rollback& rollback) {
+  std::string out(kMagic);
+  PutNumber(out, rollback.size(), 4);
+  for (const OldFile& file : rollback) {
+    PutNumber(out, file.name.size(), 2);
+    out += file.name;
+    PutNumber(out, static_cast<std::uint64_t>(file.record_length), 4);
+    PutNumber(out, static_cast<std::uint64_t>(file.length), 8);
+    PutNumber(out, file.records.size(), 4);
+    for (const OldRecord& record : file.records) {
+      PutNumber(out, static_cast<std::uint64_t>(record.record), 4);
+      out.append(record.bytes.begin(), record.bytes.end());
+    }
+  }
+  PutNumber(out, Checksum(out), kChecksumSize);
+  return out;
+}
+
+std::optional<Rollback> DecodeRollback(std::string_view bytes) {
+  if (bytes.size() < kMagic.size() + kChecksumSize || bytes.substr(0, kMagic.size()) != kMagic)
+    return std::nullopt;
+  std::string_view body = bytes.substr(0, bytes.size() - kChecksumSize);
+  Reader checksum(bytes.substr(body.size()));
+  if (checksum.Number(kChecksumSize) != Checksum(body)) return std::nullopt;
+
+  Reader in(body.substr(kMagic.size()));
+  // No count can exceed the bytes that would describe it.
+  const std::uint64_t files = in.Number(4);
+  if (files > body.size()) return std::nullopt;
+  Rollback rollback(files);
+  for (OldFile& file : rollback) {
+    if (!in.ok()) return std::nullopt;
+    file.name = std::string(in.Bytes(in.Number(2)));
+    file.record_length = static_cast<int>(in.Number(4));
+    file.length = static_cast<std::int64_t>(in.Number(8));
+    const std::uint64_t records = in.Number(4);
+    if (records > body.size()) return std::nullopt;
+    file.records.resize(records);
+    for (OldRecord& record : file.records) {
+      if (!in.ok()) return std::nullopt;
+      record.record = static_cast<int>(in.Number(4));
+      std::string_view old = in.Bytes(static_cast<std::size_t>(file.record_length));
+      record.bytes.assign(old.begin(), old.end());
+    }
+  }
+  if (!in.ok() || !in.at_end()) return std::nullopt;
+  return rollback;
+}
+
+void PutBack(const Rollback& rollback, const std::function<RandomFile&(const OldFile&)>& file_of) {
+  for (const OldFile& old : rollback) {
+    RandomFile& file = file_of(old);
+    // A record that began past the old end was appended: the cut takes it.
+    for (const OldRecord& record : old.records)
+      if (std::int64_t{record.record - 1} * old.record_length < old.length)
+        file.Write(record.record, record.bytes.data());
+    file.Truncate(old.length);
+    file.Sync();
+  }
+}
+
+Replay ReplayRollback(Disk& disk, const std::string& drive) {
+  const std::string name = drive + kRollbackFile;
+  if (!disk.Exists(name)) return Replay::kNothing;
+  try {
+    if (std::optional<Rollback> rollback = DecodeRollback(disk.ReadBytes(name))) {
+      std::map<std::string, std::unique_ptr<RandomFile>> open;
+      PutBack(*rollback, [&](const OldFile& old) -> RandomFile& {
+        auto& file = open[old.name];
+        if (!file) file = disk.OpenRandom(drive + old.name, old.record_length);
+        return *file;
+      });
+    }
+    disk.Delete(name);
+    disk.FlushDirectoryOf(name);
+  } catch (const DeviceError&) {
+    return Replay::kFailed;
+  }
+  return Replay::kUndone;
+}
+
+}  // namespace tw

@@ -1,0 +1,189 @@
+#include "store/Save.h"
+
+#include <pthread.h>
+#include <signal.h>
+
+#include <algorithm>
+
+#include "store/FileNames.h"
+#include "store/Rollback.h"
+#include "text/ErrorCode.h"
+
+namespace tw {
+namespace {
+
+// Blocks every signal that could end the program while it lives; those that
+// arrive take effect when it ends. The signals of a fault in the program
+// itself stay as they are.
+class SignalsDeferred {
+ public:
+  SignalsDeferred() {
+    sigset_t deferred;
+    sigfillset(&deferred);
+    for (int signo : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS})
+      sigdelset(&deferred, signo);
+    pthread_sigmask(SIG_BLOCK, &deferred, &before_);
+  }
+  ~SignalsDeferred() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  SignalsDeferred(const SignalsDeferred&) = delete;
+  SignalsDeferred& operator=(const SignalsDeferred&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
+// What the held records will overwrite.
+Rollback OldStateOf(const HeldWrites& held) {
+  Rollback rollback;
+  for (const HeldWrites::File& file : held.files()) {
+    OldFile old{file.name, file.file->record_length(), file.file->size_in_bytes(), {}};
+    for (const auto& [record, bytes] : file.records) {
+      std::vector<std::uint8_t> before(bytes.size());
+      file.file->Read(record, before.data());
+      old.records.push_back({record, std::move(before)});
+    }
+    rollback.push_back(std::move(old));
+  }
+  return rollback;
+}
+
+// `touched` counts the files a write has been tried on, in order.
+void WriteInPlace(const HeldWrites& held, std::size_t* touched) {
+  for (const HeldWrites::File& file : held.files()) {
+    ++*touched;
+    for (const auto& [record, bytes] : file.records) file.file->Write(record, bytes.data());
+  }
+  for (const HeldWrites::File& file : held.files()) file.file->Sync();
+}
+
+void RemoveQuietly(Disk& disk, const std::string& name) {
+  try {
+    if (disk.Exists(name)) disk.Delete(name);
+  } catch (const DeviceError&) {
+  }
+}
+
+// After a failed write: the old state goes back through the files the save
+// wrote. True when it did; the rollback file then describes the files as
+// they are, and its removal is a courtesy.
+bool Undo(Disk& disk, const std::string& rollback_name, Rollback rollback, const HeldWrites& held,
+          std::size_t touched) {
+  rollback.resize(touched);  // the files after those were never written
+  try {
+    PutBack(rollback, [&](const OldFile& old) -> RandomFile& {
+      auto file = std::find_if(held.files().begin(), held.files().end(),
+                               [&](const HeldWrites::File& f) { return f.name == old.name; });
+      return *file->file;
+    });
+  } catch (const DeviceError&) {
+    return false;
+  }
+  RemoveQuietly(disk, rollback_name);
+  return true;
+}
+
+// Every held record is in its file already, byte for byte (a report that
+// puts right a stored balance that is right): the save has nothing to do.
+bool AllOnDiskAlready(const HeldWrites& held, const Rollback& rollback) {
+  for (std::size_t f = 0; f < held.files().size(); ++f) {
+    const OldFile& old = rollback[f];
+    auto before = old.records.begin();
+    for (const auto& [record, bytes] : held.files()[f].records) {
+      const bool within = std::int64_t{record} * old.record_length <= old.length;
+      if (!within || before->bytes != bytes) return false;
+      ++before;
+    }
+  }
+  return true;
+}
+
+void WriteWhole(DataFiles& files, const HeldWrites& held, bool* unfinished) {
+  if (held.files().empty()) return;
+  Disk& disk = files.disk();
+  const Rollback rollback = OldStateOf(held);
+  if (AllOnDiskAlready(held, rollback)) return;
+  const std::string rollback_name = files.data_drive + kRollbackFile;
+  try {
+    disk.WriteFlushed(rollback_name, EncodeRollback(rollback));
+  } catch (const DeviceError&) {
+    // No record was written: whatever is left of the rollback file is
+    // harmless, and goes when it can.
+    RemoveQuietly(disk, rollback_name);
+    throw;
+  }
+  std::size_t touched = 0;
+  try {
+    WriteInPlace(held, &touched);
+    // A file the save began (opening made it) must keep its name too.
+    if (std::any_of(rollback.begin(), rollback.end(),
+                    [](const OldFile& f) { return f.length == 0; }))
+      disk.FlushDirectoryOf(rollback_name);
+    disk.Delete(rollback_name);
+  } catch (const DeviceError&) {
+    *unfinished = !Undo(disk, rollback_name, rollback, held, touched);
+    throw;
+  }
+  // The save is complete once its rollback file is gone; should the removal
+  // not last through a power loss, the save is undone whole.
+  try {
+    disk.FlushDirectoryOf(rollback_name);
+  } catch (const DeviceError&) {
+  }
+}
+
+}  // namespace
+
+void SaveWhole(DataFiles& files, const std::function<void()>& writes) {
+  if (files.held_) {
+    writes();
+    return;
+  }
+  files.RefuseWhileUnfinished();
+  SignalsDeferred deferred;
+  DataFiles::State before = files.Saved();
+  HeldWrites held;
+  files.held_ = &held;
+  try {
+    writes();
+    files.held_ = nullptr;
+    WriteWhole(files, held, &files.unfinished_save_);
+  } catch (...) {
+    files.held_ = nullptr;
+    files.Restore(std::move(before));
+    throw;
+  }
+}
+
+void HeldWrites::Hold(const std::string& name, const std::shared_ptr<RandomFile>& file, int record,
+                      const std::uint8_t* bytes) {
+  // Recovery finds a file by its name: a slot that forgot it cannot take part.
+  if (name.empty()) RaiseError(err::kBadFileNumber, "a save to a file without a name");
+  if (file->read_only()) RaiseError(err::kWriteProtected, "cannot write " + name + ": read only");
+  auto held = std::find_if(files_.begin(), files_.end(),
+                           [&](const File& f) { return SameNameIgnoringCase(f.name, name); });
+  if (held == files_.end()) held = files_.insert(files_.end(), File{name, file, {}});
+  held->file = file;  // the file as the slot now holds it
+  held->records[record].assign(bytes, bytes + file->record_length());
+}
+
+bool HeldWrites::Find(const std::string& name, int record, std::uint8_t* bytes) const {
+  const File* held = Of(name);
+  if (!held) return false;
+  auto found = held->records.find(record);
+  if (found == held->records.end()) return false;
+  std::copy(found->second.begin(), found->second.end(), bytes);
+  return true;
+}
+
+int HeldWrites::LastRecord(const std::string& name) const {
+  const File* held = Of(name);
+  return held && !held->records.empty() ? held->records.rbegin()->first : 0;
+}
+
+const HeldWrites::File* HeldWrites::Of(const std::string& name) const {
+  for (const File& file : files_)
+    if (SameNameIgnoringCase(file.name, name)) return &file;
+  return nullptr;
+}
+
+}  // namespace tw

@@ -1,0 +1,192 @@
+#include "store/Dump.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "records/DumpFormat.h"
+#include "records/Records.h"
+#include "support/TempDir.h"
+
+namespace tw {
+namespace {
+
+std::string Bytes(const EntryBytes& bytes) {
+  return std::string(bytes.begin(), bytes.end());
+}
+
+EntryRecord Entry(char type, int month, int day, int year, char tax, char verified, int check,
+                  int group, double amount, const std::string& remarks) {
+  EntryRecord entry;
+  entry.type = type;
+  entry.month = static_cast<std::int16_t>(month);
+  entry.day = static_cast<std::int16_t>(day);
+  entry.year = static_cast<std::int16_t>(year);
+  entry.tax_flag = tax;
+  entry.verified_flag = verified;
+  entry.check_number = static_cast<std::int16_t>(check);
+  entry.group_number = static_cast<std::int16_t>(group);
+  entry.amount = amount;
+  entry.remarks = remarks;
+  return entry;
+}
+
+std::string CheckFile() {
+  AccountHeader header;
+  header.next_record = 4;
+  header.minimum_balance = 50;
+  header.date_last_balanced = "03-31-93";
+  header.balance = 1234.5;
+  return Bytes(EncodeHeader(header, 102)) +
+         Bytes(EncodeEntry(Entry('D', 3, 1, 93, ' ', 'Y', 101, 0, 1500, "Salary"))) +
+         Bytes(
+             EncodeEntry(Entry('C', 3, 2, 93, 'Y', 'N', 102, 4, 265.5, "Smith, \"Jr.\" Caf\x82")));
+}
+
+struct DumpRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+DumpRun Dump(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  int status = RunDump(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+class DumpTest : public ::testing::Test {
+ protected:
+  std::string Path(const std::string& name) { return (dir_ / name).string(); }
+  testing::TempDir dir_;
+};
+
+const char* const kCheckFileDump =
+    "# next_record=4 last_check=102 minimum_balance=50 date_balanced=\"03-31-93\" "
+    "balance=1234.50\n"
+    "record,type,month,day,year,flag,verified,check,group,amount,remarks\n"
+    "2,D,3,1,93,,Y,101,0,1500.00,Salary\n"
+    "3,C,3,2,93,Y,N,102,4,265.50,\"Smith, \"\"Jr.\"\" Caf\xC3\xA9\"\n";
+
+TEST_F(DumpTest, AnEntryFileIsItsHeaderThenOneRowPerRecord) {
+  dir_.Write("check1.dat", CheckFile());
+  DumpRun run = Dump({Path("check1.dat")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, kCheckFileDump);
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(DumpTest, ANamesFileIsKnownByItsNameWhateverTheCase) {
+  std::string names = std::string("\x05\x00", 2) + std::string(18, ' ') + "Owner" +
+                      std::string(15, ' ') + "Food, drink" + std::string(9, ' ') +
+                      std::string(20, '\0');
+  dir_.Write("GROUP1.DAT", names);
+  dir_.Write("invcat.dat", names);
+  const char* expected =
+      "# next_name_record=5\n"
+      "record,name\n"
+      "2,Owner\n"
+      "3,\"Food, drink\"\n"
+      "4,\n";
+  EXPECT_EQ(Dump({Path("GROUP1.DAT")}).out, expected);
+  EXPECT_EQ(Dump({Path("INVCAT.DAT")}).out, expected);  // found whatever the case
+  // Forced to the entry layout, the same bytes are one 46-byte header and a part record.
+  DumpRun forced = Dump({"--record-length", "46", Path("group1.dat")});
+  EXPECT_EQ(forced.status, 0);
+  EXPECT_TRUE(forced.out.starts_with("# next_record=")) << forced.out;
+}
+
+TEST_F(DumpTest, ATruncatedLastRecordIsShownWithZerosAndAWarning) {
+  std::string bytes = CheckFile();
+  bytes.resize(46 * 2 + 14);  // the second entry keeps its fields up to the amount
+  dir_.Write("check1.dat", bytes);
+  DumpRun run = Dump({Path("check1.dat")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(run.out.ends_with("3,C,3,2,93,Y,N,102,4,0.00,\n")) << run.out;
+  EXPECT_NE(run.err.find("check1.dat"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("14 of its 46 bytes"), std::string::npos) << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+}
+
+TEST_F(DumpTest, AMissingFileIsReportedAndTheOthersStillPrinted) {
+  dir_.Write("check1.dat", CheckFile());
+  dir_.Write("empty.dat", "");
+  DumpRun run = Dump({Path("check1.dat"), Path("missing.dat"), Path("empty.dat")});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, std::string(kCheckFileDump) + "\n" +
+                         "# next_record=0 last_check=0 minimum_balance=0 date_balanced=\"\" "
+                         "balance=0.00\n"
+                         "record,type,month,day,year,flag,verified,check,group,amount,remarks\n");
+  EXPECT_NE(run.err.find("missing.dat"), std::string::npos) << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "missing.dat"));
+}
+
+TEST_F(DumpTest, ADirectoryOrAMissingDirectoryIsUnreadable) {
+  std::filesystem::create_directory(dir_ / "sub.dat");
+  EXPECT_EQ(Dump({Path("sub.dat")}).status, 1);
+  EXPECT_EQ(Dump({Path("nodir/check1.dat")}).status, 1);
+  EXPECT_EQ(dir_.Names(), (std::set<std::string>{"sub.dat"}));
+}
+
+TEST_F(DumpTest, BadArgumentsAreAUsageError) {
+  dir_.Write("check1.dat", CheckFile());
+  for (const auto& args :
+       std::vector<std::vector<std::string>>{{},
+                                             {"--record-length", "30", Path("check1.dat")},
+                                             {"--record-length", "x", Path("check1.dat")},
+                                             {Path("check1.dat"), "--record-length"},
+                                             {"--verbose", Path("check1.dat")}}) {
+    DumpRun run = Dump(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.starts_with("usage: ")) << run.err;
+  }
+}
+
+TEST_F(DumpTest, DumpingChangesNoFile) {
+  std::string bytes = CheckFile();
+  bytes.resize(100);
+  dir_.Write("check1.dat", bytes);
+  auto before = std::filesystem::last_write_time(dir_ / "check1.dat");
+  Dump({Path("CHECK1.DAT"), Path("check2.dat")});
+  EXPECT_EQ(dir_.Read("check1.dat"), bytes);
+  EXPECT_EQ(std::filesystem::last_write_time(dir_ / "check1.dat"), before);
+  EXPECT_EQ(dir_.Names(), (std::set<std::string>{"check1.dat"}));
+}
+
+TEST(DumpFormat, AmountsHaveTwoDecimalsWithHalvesAwayFromZero) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {0, "0.00"},
+      {-0.0, "0.00"},
+      {0.125, "0.13"},
+      {-0.125, "-0.13"},
+      {0.375, "0.38"},
+      {2.5, "2.50"},
+      {1234.5, "1234.50"},
+      {0.004, "0.00"},
+      {-0.004, "0.00"},
+      {2.675, "2.67"},  // just below the half in binary
+      {99999.99, "99999.99"},
+      {1e20, "100000000000000000000.00"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatAmount(c.value), c.text) << c.value;
+}
+
+TEST(DumpFormat, TextsAndCsvFields) {
+  EXPECT_EQ(ShownText(std::string("ab\0 \0  ", 7)), "ab");
+  EXPECT_EQ(ShownText(" "), "");
+  EXPECT_EQ(ShownText("\x9C"
+                      "5"),
+            "\xC2\xA3"
+            "5");  // the pound sign
+  EXPECT_EQ(CsvField("plain text"), "plain text");
+  EXPECT_EQ(CsvField("a,b"), "\"a,b\"");
+  EXPECT_EQ(CsvField("say \"hi\""), "\"say \"\"hi\"\"\"");
+}
+
+}  // namespace
+}  // namespace tw

@@ -1,0 +1,150 @@
+#pragma once
+// A small data set and the kinds of save the programs make on it.
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "records/Records.h"
+#include "store/DataFiles.h"
+#include "store/Save.h"
+#include "support/DirContent.h"
+#include "support/ScriptedCalls.h"
+#include "support/TempDir.h"
+
+namespace tw::testing {
+
+inline std::string Bytes(const auto& record) {
+  return std::string(record.begin(), record.end());
+}
+
+inline EntryRecord MakeRecord(char type, double amount, std::int16_t group = 1) {
+  EntryRecord entry;
+  entry.type = type;
+  entry.month = 3;
+  entry.day = 14;
+  entry.year = 91;
+  entry.tax_flag = 'N';
+  entry.verified_flag = 'N';
+  entry.check_number = 7;
+  entry.group_number = group;
+  entry.amount = amount;
+  entry.remarks = "Payee                    ";
+  return entry;
+}
+
+// Account 1 with a deposit of 100 and a check of 40 (balance 60), a group
+// name, and one monthly bill of account 1.
+inline void WriteDataSet(const TempDir& dir) {
+  AccountHeader header;
+  header.next_record = 4;
+  header.balance = 60;
+  dir.Write("check1.dat", Bytes(EncodeHeader(header, 7)) +
+                              Bytes(EncodeEntry(MakeRecord('D', 100))) +
+                              Bytes(EncodeEntry(MakeRecord('C', 40))));
+  dir.Write("GROUP1.dat", Bytes(EncodeNamesHeader(4)) + std::string(20, ' ') + std::string("Food") +
+                              std::string(16, ' '));
+  AccountHeader unpaid;
+  unpaid.next_record = 3;
+  EntryRecord bill = MakeRecord('U', 25);
+  bill.tax_flag = 'M';
+  dir.Write("unpaid.dat", Bytes(EncodeHeader(unpaid, 0)) + Bytes(EncodeEntry(bill)));
+}
+
+// One kind of save: what it runs inside SaveWhole once the account's files
+// are open.
+struct SaveKind {
+  const char* name;
+  std::function<void(DataFiles&)> writes;
+};
+
+inline std::vector<SaveKind> SaveKinds() {
+  return {
+      {"new entry",
+       [](DataFiles& f) {
+         f.current_entry = MakeRecord('C', 12.5);
+         f.AppendEntry();
+         f.ApplyToBalance();
+       }},
+      {"change",
+       [](DataFiles& f) {
+         f.ReadEntry(3);
+         f.current_entry.amount = 45;
+         f.WriteEntry(3);
+         f.ApplyToBalance();
+         f.current_entry.amount = -40;
+         f.ApplyToBalance();
+       }},
+      {"delete",
+       [](DataFiles& f) {
+         f.ReadEntry(2);
+         f.current_entry.type = 'Z';
+         f.WriteEntry(2);
+         f.current_entry.type = 'D';
+         f.current_entry.amount = -f.current_entry.amount;
+         f.ApplyToBalance();
+       }},
+      {"bill paid and moved on",
+       [](DataFiles& f) {
+         f.current_entry = MakeRecord('C', 25);
+         f.AppendEntry();
+         f.ApplyToBalance();
+         f.OpenUnpaidFile();
+         f.ReadEntry(2);
+         ++f.current_entry.month;
+         f.WriteEntry(2);
+         f.OpenAccountFiles();
+       }},
+      {"name added",
+       [](DataFiles& f) {
+         f.WriteName(f.next_name_record, "Rent");
+         ++f.next_name_record;
+         f.WriteNextNameRecord();
+       }},
+  };
+}
+
+// A data directory on scripted system calls, its account files open.
+struct SaveBench {
+  SaveBench() : calls(std::make_shared<ScriptedCalls>()), disk(Drives{dir.path(), {}}, calls) {
+    WriteDataSet(dir);
+    files = std::make_unique<DataFiles>(disk);
+    files->OpenAccountFiles();
+  }
+  // The state a later start of the program finds: a fresh DataFiles on
+  // system calls without a plan, which recovers the drive when it opens the
+  // files.
+  DirContent Restarted() {
+    Disk fresh_disk(Drives{dir.path(), {}}, std::make_shared<ScriptedCalls>());
+    DataFiles fresh(fresh_disk);
+    fresh.OpenAccountFiles();
+    return ContentOf(dir.path());
+  }
+
+  TempDir dir;
+  std::shared_ptr<ScriptedCalls> calls;
+  Disk disk;
+  std::unique_ptr<DataFiles> files;
+};
+
+// The directory after the save runs without a fault.
+inline DirContent ContentAfter(const SaveKind& kind) {
+  SaveBench bench;
+  SaveWhole(*bench.files, [&] { kind.writes(*bench.files); });
+  return ContentOf(bench.dir.path());
+}
+
+// The changing system calls the save makes when nothing fails.
+inline int CallsOf(const SaveKind& kind) {
+  SaveBench bench;
+  bench.calls->Restart();
+  SaveWhole(*bench.files, [&] { kind.writes(*bench.files); });
+  return bench.calls->count();
+}
+
+}  // namespace tw::testing

@@ -8,6 +8,7 @@
 #include "kit/ErrorHandler.h"
 #include "kit/Frame.h"
 #include "kit/SlotValues.h"
+#include "records/BillDates.h"
 #include "text/FormatTemplate.h"
 #include "utilities/Pack.h"
 
@@ -128,23 +129,6 @@ ScanEnd ScanBills(Session& s) {
 }
 
 }  // namespace
-
-EntryRecord BillAfterPayment(const EntryRecord& bill) {
-  EntryRecord after = bill;
-  if (bill.tax_flag == 'M') {
-    ++after.month;
-    if (after.month > 12) {
-      after.month = 1;
-      ++after.year;
-    }
-  } else if (bill.tax_flag == 'Y') {
-    ++after.year;
-  } else {
-    after.type = kDeletedType;
-    after.year = 99;
-  }
-  return after;
-}
 
 Destination PayBills(Session& s) {
   for (;;) {

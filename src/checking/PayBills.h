@@ -13,9 +13,4 @@ namespace tw {
 // more bills are left, and after the pack.
 Destination PayBills(Session& s);
 
-// The bill as it is once paid: monthly ("M") a month on, yearly ("Y") a year
-// on, the day kept as it is; any other recurrence closes it (type "Z", year
-// 99), so it is never offered again.
-EntryRecord BillAfterPayment(const EntryRecord& bill);
-
 }  // namespace tw

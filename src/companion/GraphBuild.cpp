@@ -4,6 +4,7 @@
 #include <map>
 #include <string_view>
 
+#include "records/EntryTypes.h"
 #include "text/DateKey.h"
 
 namespace tw {
@@ -18,7 +19,6 @@ struct PlaceRule {
 
 constexpr PlaceRule kCheckingRule{"CDIPW", "", 0};
 constexpr const char* kSpendingLegend = "Spending";
-constexpr char kDeleted = 'Z';
 
 bool Has(std::string_view letters, char type) {
   return letters.find(type) != std::string_view::npos;
@@ -39,7 +39,7 @@ struct Placed {
 Placed Place(const EntryFile& file, const PlaceRule& rule) {
   Placed placed;
   for (const EntryRecord& e : file.entries) {
-    if (e.type == kDeleted) continue;
+    if (e.type == entry_type::kDeleted) continue;
     if (CanPlace(e, rule))
       placed.entries.push_back(e);
     else
@@ -95,9 +95,7 @@ std::vector<MonthValues> MonthsOfEntries(const std::vector<EntryRecord>& entries
 }
 
 double CheckingEffect(const EntryRecord& e) {
-  if (e.type == 'D' || e.type == 'I') return e.amount;
-  if (e.type == 'C' || e.type == 'W') return -e.amount;
-  return 0;
+  return BalanceChange(e);
 }
 
 double InvestedEffect(const EntryRecord& e) {
@@ -157,7 +155,7 @@ Graph IncomeGraph(const EntryFile& checks, const ReportPeriod& period) {
     if (!InPeriod(e, period)) continue;
     const MonthValues& first = graph.months.front();
     MonthValues& month = graph.months[MonthIndex(e) - MonthIndex(first.month, first.year)];
-    bool income = e.type == 'D' || e.type == 'I';
+    bool income = FlowOf(e.type) == MoneyFlow::kIn;
     month.values[income ? 0 : 1] += e.amount;  // else a check, withdrawal or cash purchase
   }
   NoteLeftOut(graph, checks.name, checks.shortfall, placed.left_out);

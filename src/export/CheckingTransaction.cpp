@@ -4,6 +4,7 @@
 // changes as the register's summary computes it.
 
 #include "export/JournalEntries.h"
+#include "records/EntryTypes.h"
 
 namespace tw {
 
@@ -14,24 +15,24 @@ bool CheckingTransaction(int account, const EntryRecord& entry, const LedgerAcco
   double amount = entry.amount;
   std::string fallback;
   switch (entry.type) {
-    case 'C':
+    case entry_type::kCheck:
       transaction.code = std::to_string(entry.check_number);
       fallback = "Check " + transaction.code;
       transaction.postings = {{group, amount}, {checking, -amount}};
       break;
-    case 'W':
+    case entry_type::kWithdrawal:
       fallback = "Withdrawal";
       transaction.postings = {{group, amount}, {checking, -amount}};
       break;
-    case 'P':
+    case entry_type::kCashPurchase:
       fallback = "Cash purchase";
       transaction.postings = {{group, amount}, {ledger_account::kCash, -amount}};
       break;
-    case 'D':
+    case entry_type::kDeposit:
       fallback = "Deposit";
       transaction.postings = {{checking, amount}, {ledger_account::kDeposits, -amount}};
       break;
-    case 'I':
+    case entry_type::kInterest:
       fallback = "Interest";
       transaction.postings = {{checking, amount}, {ledger_account::kInterest, -amount}};
       break;

@@ -4,12 +4,10 @@
 #include <optional>
 
 #include "export/CalendarDate.h"
+#include "records/EntryTypes.h"
 
 namespace tw {
 namespace {
-
-constexpr char kDeletedType = 'Z';
-constexpr char kBillType = 'U';
 
 struct Collector {
   const LedgerAccounts& accounts;
@@ -77,7 +75,7 @@ struct Collector {
       int account = bill.group_number;
       if (bill.type == kDeletedType) {
         LeaveOut(file.file, stored, LeftOutReason::kDeleted);
-      } else if (bill.type != kBillType) {
+      } else if (bill.type != entry_type::kUnpaidBill) {
         LeaveOut(file.file, stored, LeftOutReason::kNoSuchType);
       } else if (account < 1 || account > kAccountCount) {
         LeaveOut(file.file, stored, LeftOutReason::kNoSuchAccount);

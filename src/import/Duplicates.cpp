@@ -3,32 +3,18 @@
 #include <cmath>
 #include <cstdint>
 
+#include "records/EntryTypes.h"
 #include "text/DateKey.h"
 
 namespace tw {
 namespace {
-
-enum class Direction { kNone, kIn, kOut };
-
-Direction DirectionOf(char type) {
-  switch (type) {
-    case 'D':
-    case 'I':
-      return Direction::kIn;
-    case 'C':
-    case 'W':
-      return Direction::kOut;
-    default:
-      return Direction::kNone;
-  }
-}
 
 std::int64_t Cents(double amount) {
   return std::llround(amount * 100);
 }
 
 bool SameTransaction(const EntryRecord& a, const EntryRecord& b) {
-  return DirectionOf(a.type) == DirectionOf(b.type) && DirectionOf(a.type) != Direction::kNone &&
+  return FlowOf(a.type) == FlowOf(b.type) && FlowOf(a.type) != MoneyFlow::kNone &&
          DateKey(a.month, a.day, a.year) == DateKey(b.month, b.day, b.year) &&
          Cents(a.amount) == Cents(b.amount);
 }

@@ -5,6 +5,7 @@
 
 #include "import/Duplicates.h"
 #include "import/Mapping.h"
+#include "records/EntryTypes.h"
 #include "store/Save.h"
 #include "text/DateKey.h"
 
@@ -33,10 +34,7 @@ void CheckGroups(const std::vector<EntryRecord>& entries, int account, int group
 
 // The balance as ApplyToBalance leaves it after each entry.
 double BalanceAfter(double balance, const std::vector<EntryRecord>& entries) {
-  for (const EntryRecord& entry : entries) {
-    if (entry.type == 'D') balance += entry.amount;
-    if (entry.type == 'C' || entry.type == 'W') balance -= entry.amount;
-  }
+  for (const EntryRecord& entry : entries) balance += BalanceChange(entry);
   return balance;
 }
 

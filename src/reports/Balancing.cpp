@@ -62,12 +62,6 @@ std::optional<double> AskStatement(Session& s) {
   }
 }
 
-// Checks and withdrawals take money out; so does an entry of a letter no
-// program writes, which counts as a check here.
-bool TakesOut(char type) {
-  return type != 'D' && type != 'I' && type != 'T';
-}
-
 std::string TypeColumn(const EntryRecord& e) {
   switch (e.type) {
     case 'W':
@@ -100,7 +94,7 @@ bool AskReflected(Session& s, int record, Balances& balances) {
     if (Escaped(s)) return false;
     const std::string answer = CapitalOf(s.value(1));
     if (answer == "N") {
-      balances.statement += TakesOut(e.type) ? -e.amount : e.amount;
+      balances.statement += ClearedChange(e);
       return true;
     }
     if (answer == "Y") {
@@ -126,8 +120,8 @@ bool WalkEntries(Session& s, Balances& balances) {
   for (int record = 2; record <= last; ++record) {
     Attempt(s, place::kBalancingRead, [&] { s.files.ReadEntry(record); });
     const EntryRecord& e = s.files.current_entry;
-    if (e.type == 'P' || e.type == 'Z') continue;
-    balances.checkbook += TakesOut(e.type) ? -e.amount : e.amount;
+    if (e.type == entry_type::kCashPurchase || e.type == entry_type::kDeleted) continue;
+    balances.checkbook += ClearedChange(e);
     if (e.verified_flag == 'Y') continue;
     ShowUnverified(s, record, TypeColumn(e));
     if (!AskReflected(s, record, balances)) return false;

@@ -7,6 +7,7 @@
 
 #include "Session.h"
 #include "kit/Flow.h"
+#include "records/EntryTypes.h"
 
 namespace tw {
 
@@ -21,11 +22,6 @@ Destination TaxDeductionList(Session& s);
 Destination PurchasesSummary(Session& s);
 Destination GroupDetail(Session& s);
 Destination UnpaidBillsReport(Session& s);
-
-// The entries that spend: checks, cash purchases and withdrawals.
-inline bool IsSpending(char type) {
-  return type == 'C' || type == 'P' || type == 'W';
-}
 
 // The check column of a spending entry in the tax list and the group
 // detail: the check number as a number, " CASH" or " WDL ".

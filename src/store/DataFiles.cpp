@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "records/EntryTypes.h"
 #include "records/Int16.h"
 #include "store/Save.h"
 #include "text/ErrorCode.h"
@@ -123,18 +124,7 @@ void DataFiles::AppendEntry() {
 }
 
 void DataFiles::ApplyToBalance() {
-  switch (current_entry.type) {
-    case 'D':
-    case 'I':
-      header.balance += current_entry.amount;
-      break;
-    case 'W':
-    case 'C':
-      header.balance -= current_entry.amount;
-      break;
-    default:  // P, U, Z: no effect on the balance
-      break;
-  }
+  header.balance += BalanceChange(current_entry);
   WriteHeader();
 }
 

@@ -5,14 +5,25 @@
 
 namespace tw {
 
-// The graphs, one row each; the rows below them are for the utilities.
-Destination CompanionMenu(Session& s) {
+namespace {
+
+// A row of the companion's menu. Each feature keeps its number; a row
+// appears with its feature, so the numbers of the rows shown may skip.
+struct CompanionRow {
+  std::string_view key;
+  std::string_view item;
+  void (*run)(Session& s);
+};
+
+// The four graphs, one row each, in a menu of their own; Esc goes back to
+// the companion's menu.
+void RunGraphsMenu(Session& s) {
   MenuTable table{
       .frame_label = s.owner_name,
-      .title = "GRAPHS & UTILITIES",
-      .prompt = "Select a graph or utility:",
+      .title = "GRAPHS",
+      .prompt = "Select a graph:",
       .items = {},
-      .choices = {{kEscMark, HandBackToTallywix}},
+      .choices = {{kEscMark, GoTo(Destination::kMainMenu)}},
       .before_choice = nullptr,
   };
   int number = 0;
@@ -23,20 +34,33 @@ Destination CompanionMenu(Session& s) {
                                return kShowMenuAgain;
                              }});
   }
-  ++number;
-  const std::string export_item = std::to_string(number) + ". Export Journal and CSV Files";
-  table.items.push_back(export_item);
-  table.choices.push_back({std::to_string(number), [](Session& session) -> ChoiceResult {
-                             RunExportScreen(session);
-                             return kShowMenuAgain;
-                           }});
-  ++number;
-  const std::string import_item = std::to_string(number) + ". Import a Bank Statement";
-  table.items.push_back(import_item);
-  table.choices.push_back({std::to_string(number), [](Session& session) -> ChoiceResult {
-                             RunImportScreen(session);
-                             return kShowMenuAgain;
-                           }});
+  RunMenu(s, table);
+}
+
+constexpr CompanionRow kRows[] = {
+    {"1", "1. Graphs", RunGraphsMenu},
+    {"5", "5. Export Journal and CSV Files", RunExportScreen},
+    {"6", "6. Import a Bank Statement", RunImportScreen},
+};
+
+}  // namespace
+
+Destination CompanionMenu(Session& s) {
+  MenuTable table{
+      .frame_label = s.owner_name,
+      .title = "GRAPHS & UTILITIES",
+      .prompt = "Select a graph or utility:",
+      .items = {},
+      .choices = {{kEscMark, HandBackToTallywix}},
+      .before_choice = nullptr,
+  };
+  for (const CompanionRow& row : kRows) {
+    table.items.push_back(row.item);
+    table.choices.push_back({std::string(row.key), [&row](Session& session) -> ChoiceResult {
+                               row.run(session);
+                               return kShowMenuAgain;
+                             }});
+  }
   return RunMenu(s, table);
 }
 

@@ -8,21 +8,36 @@
 namespace tw::test {
 namespace {
 
-TEST(CompanionMenu, ListsTheGraphsThenTheUtilities) {
+TEST(CompanionMenu, ListsTheRowsOfItsFeaturesAndTheGraphsInAMenuOfTheirOwn) {
   Scenario sc;
   StartCompanionData(sc.dir.path());
   EXPECT_FALSE(RunPlot510(sc));
   EXPECT_EQ(sc.Text(6, 29, 18), "GRAPHS & UTILITIES");
+  EXPECT_EQ(sc.Text(11, 29, 9), "1. Graphs");
+  EXPECT_EQ(sc.Text(12, 29, 31), "5. Export Journal and CSV Files");
+  EXPECT_EQ(sc.Text(13, 29, 26), "6. Import a Bank Statement");
+  EXPECT_EQ(sc.Text(14, 1, 80).find_first_not_of(' '), std::string::npos);
+  sc.Type("1{Enter}");
+  RunPlot510(sc);
+  EXPECT_EQ(sc.Text(6, 29, 6), "GRAPHS");
   EXPECT_EQ(sc.Text(11, 29, 28), "1. Checking Balance by Month");
   EXPECT_EQ(sc.Text(12, 29, 29), "2. Spending by Purchase Group");
   EXPECT_EQ(sc.Text(13, 29, 31), "3. Income and Spending by Month");
   EXPECT_EQ(sc.Text(14, 29, 30), "4. Invested Balance by Account");
-  EXPECT_EQ(sc.Text(15, 29, 31), "5. Export Journal and CSV Files");
-  EXPECT_EQ(sc.Text(16, 29, 26), "6. Import a Bank Statement");
-  EXPECT_EQ(sc.Text(17, 1, 80).find_first_not_of(' '), std::string::npos);
-  sc.Type("7{Enter}");
+  EXPECT_EQ(sc.Text(15, 1, 80).find_first_not_of(' '), std::string::npos);
+  sc.Type("1{Enter}5{Enter}");  // each run starts afresh
   RunPlot510(sc);
   EXPECT_TRUE(sc.Shows("DATA ERROR"));
+}
+
+TEST(CompanionMenu, TheNumbersOfRowsNotShownAreNoChoice) {
+  for (const char* absent : {"2", "3", "4", "7"}) {
+    Scenario sc;
+    StartCompanionData(sc.dir.path());
+    sc.Type(std::string(absent) + "{Enter}");
+    RunPlot510(sc);
+    EXPECT_TRUE(sc.Shows("DATA ERROR")) << absent;
+  }
 }
 
 TEST(CompanionMenu, EscStartsTallywixAndLeavesCHAINInPlace) {
@@ -62,7 +77,7 @@ TEST(CompanionStartUp, TakesTheDriveOfCHAINAndTheColoursOfConfig) {
   AddEntries(sc.dir.path() / "b" / "check2.dat", {MakeEntry('C', 1, 1, 85, 10, "", 1, 1)});
   sc.dir.Write("config.tw", "\"\",2,14,1,0,11,15,4,7\r\n");
   sc.dir.Write("CHAIN.tw", "B:\r\n");
-  sc.Type("2{Enter}{Enter}");
+  sc.Type("1{Enter}2{Enter}{Enter}");
   RunPlot510(sc);
   EXPECT_EQ(sc.s.files.data_drive, "B:");
   EXPECT_TRUE(sc.Shows("Data Drive is B:"));
@@ -76,7 +91,8 @@ TEST(CompanionStartUp, TakesTheDriveOfCHAINAndTheColoursOfConfig) {
 TEST(CompanionStartUp, OnItsOwnItUsesTheCurrentDriveAndCreatesNothing) {
   Scenario sc;
   sc.Type(
-      "1{Enter}{Enter}{Esc}{Esc}2{Enter}{Enter}{Esc}{Esc}3{Enter}{Enter}{Esc}{Esc}4{Enter}{Enter}");
+      "1{Enter}1{Enter}{Enter}{Esc}{Esc}2{Enter}{Enter}{Esc}{Esc}3{Enter}{Enter}{Esc}{Esc}4{Enter}{"
+      "Enter}");
   RunPlot510(sc);
   EXPECT_EQ(sc.s.files.data_drive, "");
   EXPECT_TRUE(sc.Shows("INVEST.DAT: not found"));
@@ -90,7 +106,8 @@ TEST(CompanionStartUp, GraphsChangeNoDataFile) {
   AddEntries(sc.File("INVEST.DAT"), {MakeEntry('P', 1, 1, 85, 10, "", 1)});
   auto before = Contents(sc.dir);
   sc.Type(
-      "1{Enter}{Enter}{Esc}{Esc}2{Enter}{Enter}{Esc}{Esc}3{Enter}{Enter}{Esc}{Esc}4{Enter}{Enter}");
+      "1{Enter}1{Enter}{Enter}{Esc}{Esc}2{Enter}{Enter}{Esc}{Esc}3{Enter}{Enter}{Esc}{Esc}4{Enter}{"
+      "Enter}");
   RunPlot510(sc);
   EXPECT_EQ(Contents(sc.dir), before);
 }
@@ -108,7 +125,7 @@ TEST(GraphForm, AccountAndDatesOutsideTheirRangesAreEditedAgain) {
   for (const Case& c : cases) {
     Scenario sc;
     StartCompanionData(sc.dir.path());
-    sc.Type("1{Enter}" + c.keys + "{Enter}");
+    sc.Type("1{Enter}1{Enter}" + c.keys + "{Enter}");
     RunPlot510(sc);
     EXPECT_TRUE(sc.Shows("DATA ERROR")) << c.what;
     EXPECT_EQ(sc.s.editor.current_field, c.field) << c.what;
@@ -119,12 +136,15 @@ TEST(GraphForm, AccountAndDatesOutsideTheirRangesAreEditedAgain) {
 TEST(GraphForm, EscGoesBackAndThePeriodStaysForTheNextGraph) {
   Scenario sc;
   StartCompanionData(sc.dir.path());
-  sc.Type("1{Enter} 3020285033185{Enter}{Esc}{Esc}4{Enter}");
+  sc.Type("1{Enter}1{Enter} 3020285033185{Enter}{Esc}{Esc}4{Enter}");
   RunPlot510(sc);
   EXPECT_EQ(sc.Text(11, 29, 14), "From:  2/ 2/85");
   EXPECT_EQ(sc.Text(12, 29, 14), "To:    3/31/85");
   EXPECT_FALSE(sc.Shows("Checking account:"));  // the investments are not of an account
-  sc.Type("1{Enter}{Esc}");
+  sc.Type("1{Enter}1{Enter}{Esc}");
+  RunPlot510(sc);
+  EXPECT_TRUE(sc.Shows("Select a graph:"));
+  sc.Type("1{Enter}1{Enter}{Esc}{Esc}");
   RunPlot510(sc);
   EXPECT_TRUE(sc.Shows("GRAPHS & UTILITIES"));
 }

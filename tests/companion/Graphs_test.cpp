@@ -15,11 +15,11 @@ namespace {
 constexpr std::uint8_t kBlock = static_cast<std::uint8_t>(glyph::kFullBlock);
 constexpr std::uint8_t kShade = static_cast<std::uint8_t>(glyph::kDarkShade);
 
-// Menu choice, the account slot (when the graph asks for one) and the
-// period, then Enter.
+// The graphs' row of the menu, the graph's choice, the account slot (when
+// the graph asks for one) and the period, then Enter.
 std::string GraphKeys(int choice, const std::string& account, const std::string& from,
                       const std::string& to) {
-  return std::to_string(choice) + "{Enter}" + account + from + to + "{Enter}";
+  return "1{Enter}" + std::to_string(choice) + "{Enter}" + account + from + to + "{Enter}";
 }
 
 // The cells of `glyph` in rows 5-15 of a column of a graph by month.
@@ -163,7 +163,7 @@ TEST(InvestedGraph, PurchasesAndRolloversAddSalesSubtract) {
           MakeEntry('P', 1, 1, 85, 5, "", 3),  // no account 3
           MakeEntry('C', 1, 1, 85, 5, "", 1),  // no such type
       });
-  sc.Type("4{Enter}010185123185{Enter}");
+  sc.Type("1{Enter}4{Enter}010185123185{Enter}");
   RunPlot510(sc);
   EXPECT_EQ(sc.Text(4, 2, 38), "INVESTED BALANCE BY INVESTMENT ACCOUNT");
   // 650 and -100 on a scale of 0 to 1000 over 40 columns.

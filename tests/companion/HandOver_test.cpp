@@ -71,9 +71,10 @@ class CompanionHandOver : public ::testing::Test {
 
 TEST_F(CompanionHandOver, OneKeyScriptGoesToPlot510AndBackHeadless) {
   std::ofstream(start.path() / "keys.txt")
-      << "x4{Enter}"                               // tallywix: banner, main menu choice 4
-      << "1{Enter}{Enter}{Dump}sp{Esc}{Esc}{Esc}"  // plot510: the balance graph, SVG, printer
-      << "{Dump}6{Enter}y{Enter}";                 // tallywix again, straight to its main menu
+      << "x4{Enter}"  // tallywix: banner, main menu choice 4
+      << "1{Enter}1{Enter}{Enter}{Dump}sp{Esc}{Esc}{Esc}{Esc}"  // plot510: the balance graph,
+                                                                // SVG, printer
+      << "{Dump}6{Enter}y{Enter}";  // tallywix again, straight to its main menu
   Output run = RunShell(Environment() + TALLYWIX_BINARY + " --keys keys.txt --attrs " +
                         Quote(home.path().string()));
   EXPECT_EQ(run.status, 0) << run.out;
@@ -98,7 +99,7 @@ TEST_F(CompanionHandOver, OneKeyScriptGoesToPlot510AndBackHeadless) {
 }
 
 TEST_F(CompanionHandOver, KeysRunningOutInPlot510EndTheScriptThere) {
-  std::ofstream(start.path() / "keys.txt") << "x4{Enter}4{Enter}";
+  std::ofstream(start.path() / "keys.txt") << "x4{Enter}1{Enter}4{Enter}";
   Output run =
       RunShell(Environment() + TALLYWIX_BINARY + " --keys keys.txt " + Quote(home.path().string()));
   EXPECT_EQ(run.status, 3);
@@ -126,6 +127,8 @@ TEST_F(CompanionHandOver, ToPlot510AndBackOnATerminal) {
   ASSERT_TRUE(pane.WaitFor("SELECT A PROGRAM:")) << pane.Capture();
   pane.SendKeys("4 Enter");
   ASSERT_TRUE(pane.WaitFor("GRAPHS & UTILITIES")) << pane.Capture();
+  pane.SendKeys("1 Enter");
+  ASSERT_TRUE(pane.WaitFor("Select a graph:")) << pane.Capture();
   pane.SendKeys("2 Enter Enter");
   ASSERT_TRUE(pane.WaitFor("SPENDING BY GROUP, ACCOUNT 1")) << pane.Capture();
   std::string shown = pane.Capture();
@@ -136,6 +139,8 @@ TEST_F(CompanionHandOver, ToPlot510AndBackOnATerminal) {
   EXPECT_NE(shown.find(bar + std::string(14, ' ') + "$400.00"), std::string::npos) << shown;
   EXPECT_NE(shown.find("Data Drive is B:"), std::string::npos) << shown;
   pane.SendKeys("Escape");
+  pane.SendKeys("Escape");
+  ASSERT_TRUE(pane.WaitFor("Select a graph:")) << pane.Capture();
   pane.SendKeys("Escape");
   ASSERT_TRUE(pane.WaitFor("Select a graph or utility:")) << pane.Capture();
   pane.SendKeys("Escape");

@@ -47,7 +47,7 @@ TEST(Picture, EachGraphIsAPictureABrowserShows) {
     GTEST_SKIP() << "xmllint and rsvg-convert come with tools/install-deps.sh";
   Scenario sc;
   WriteDataSet(sc.dir.path());
-  std::string keys;
+  std::string keys = "1{Enter}";  // the graphs' menu
   for (const char* graph : kGraphs) keys += std::string(graph) + "s{Esc}{Esc}";
   sc.Type(keys);
   RunPlot510(sc);
@@ -64,7 +64,7 @@ TEST(Picture, EachGraphIsAPictureABrowserShows) {
 TEST(Picture, HoldsTheTitlePeriodAxesValuesAndWhatWasLeftOut) {
   Scenario sc;
   WriteDataSet(sc.dir.path());
-  sc.Type("3{Enter}{Enter}s{Esc}{Esc}4{Enter}{Enter}s");
+  sc.Type("1{Enter}3{Enter}{Enter}s{Esc}{Esc}4{Enter}{Enter}s");
   RunPlot510(sc);
   std::string income = sc.dir.Read("income1-010101-123199.svg");
   for (const char* text : {"INCOME AND SPENDING, ACCOUNT 1", "Period 01/01/01 - 12/31/99",
@@ -85,7 +85,7 @@ TEST(Picture, ReplacesOneOfTheSameNameAndLeavesNoTemporaryFile) {
   WriteDataSet(sc.dir.path() / "b");
   sc.dir.Write("CHAIN.tw", "B:\r\n");
   std::ofstream(sc.dir.path() / "b" / "balance1-010101-123199.svg") << "old picture";
-  sc.Type("1{Enter}{Enter}s");
+  sc.Type("1{Enter}1{Enter}{Enter}s");
   RunPlot510(sc);
   std::ifstream in(sc.dir.path() / "b" / "balance1-010101-123199.svg");
   std::string text((std::istreambuf_iterator<char>(in)), {});
@@ -100,11 +100,11 @@ TEST(Picture, AFailedWriteIsReportedAndLeavesNothingBehind) {
   // A directory in the picture's place cannot be renamed over.
   std::filesystem::create_directory(sc.File("balance1-010101-123199.svg"));
   auto names = sc.dir.Names();
-  sc.Type("1{Enter}{Enter}s");
+  sc.Type("1{Enter}1{Enter}{Enter}s");
   RunPlot510(sc);
   EXPECT_TRUE(sc.Shows("PRESS ANY KEY TO CONTINUE"));
   EXPECT_EQ(sc.dir.Names(), names);
-  sc.Type("1{Enter}{Enter}sx");
+  sc.Type("1{Enter}1{Enter}{Enter}sx");
   RunPlot510(sc);
   EXPECT_TRUE(sc.Shows("GRAPHS & UTILITIES"));  // after the key, the menu
 }
@@ -119,7 +119,7 @@ TEST(Printout, EveryPageAsTextWithAFormFeedAfterIt) {
   }
   StartCompanionData(sc.dir.path(), groups);
   AddEntries(sc.File("check1.dat"), checks);
-  sc.Type("2{Enter}{Enter}p");
+  sc.Type("1{Enter}2{Enter}{Enter}p");
   RunPlot510(sc);
   const std::vector<std::string>& lines = sc.printer.lines;
   ASSERT_EQ(std::count(lines.begin(), lines.end(), "\f"), 2);

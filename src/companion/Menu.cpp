@@ -1,5 +1,7 @@
 #include "kit/Menu.h"
 
+#include <utility>
+
 #include "companion/Companion.h"
 #include "companion/GraphCatalog.h"
 
@@ -15,17 +17,22 @@ struct CompanionRow {
   void (*run)(Session& s);
 };
 
+MenuTable MenuOf(Session& s, std::string_view title, std::string_view prompt, MenuChoice esc) {
+  return MenuTable{
+      .frame_label = s.owner_name,
+      .title = title,
+      .prompt = prompt,
+      .items = {},
+      .choices = {std::move(esc)},
+      .before_choice = nullptr,
+  };
+}
+
 // The four graphs, one row each, in a menu of their own; Esc goes back to
 // the companion's menu.
 void RunGraphsMenu(Session& s) {
-  MenuTable table{
-      .frame_label = s.owner_name,
-      .title = "GRAPHS",
-      .prompt = "Select a graph:",
-      .items = {},
-      .choices = {{kEscMark, GoTo(Destination::kMainMenu)}},
-      .before_choice = nullptr,
-  };
+  MenuTable table =
+      MenuOf(s, "GRAPHS", "Select a graph:", {kEscMark, GoTo(Destination::kMainMenu)});
   int number = 0;
   for (const GraphKind& kind : GraphKinds()) {
     table.items.push_back(kind.item);
@@ -46,14 +53,8 @@ constexpr CompanionRow kRows[] = {
 }  // namespace
 
 Destination CompanionMenu(Session& s) {
-  MenuTable table{
-      .frame_label = s.owner_name,
-      .title = "GRAPHS & UTILITIES",
-      .prompt = "Select a graph or utility:",
-      .items = {},
-      .choices = {{kEscMark, HandBackToTallywix}},
-      .before_choice = nullptr,
-  };
+  MenuTable table =
+      MenuOf(s, "GRAPHS & UTILITIES", "Select a graph or utility:", {kEscMark, HandBackToTallywix});
   for (const CompanionRow& row : kRows) {
     table.items.push_back(row.item);
     table.choices.push_back({std::string(row.key), [&row](Session& session) -> ChoiceResult {

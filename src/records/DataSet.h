@@ -18,6 +18,14 @@ inline constexpr const char* kInvestFile = "INVEST.DAT";
 inline constexpr const char* kInvestNamesFile = "INVCAT.DAT";
 inline constexpr const char* kAccountNamesFile = "account.tw";
 
+// The files of what the program keeps beyond the checkbook, each of fixed
+// records, made empty on first use (store/RecordFile.h): the statements
+// reconciled, the budgets, the expected income, the history of saves.
+inline constexpr const char* kStatementsFile = "STATEMNT.DAT";
+inline constexpr const char* kBudgetFile = "BUDGET.DAT";
+inline constexpr const char* kIncomeFile = "INCOME.DAT";
+inline constexpr const char* kHistoryFile = "HISTORY.DAT";
+
 // Every data file (20- and 46-byte records), every settings file, every
 // group file.
 inline constexpr const char* kDataFilesPattern = "*.dat";

@@ -254,6 +254,23 @@ void DataFiles::Put(int slot, int record, const std::uint8_t* bytes) {
     file.Write(record, bytes);
 }
 
+void DataFiles::PutRecord(const std::string& name, const std::shared_ptr<RandomFile>& file,
+                          int record, const std::uint8_t* bytes) {
+  if (!held_) {
+    SaveWhole(*this, [&] { PutRecord(name, file, record, bytes); });
+    return;
+  }
+  held_->Hold(name, file, record, bytes);
+}
+
+bool DataFiles::FindHeldRecord(const std::string& name, int record, std::uint8_t* bytes) const {
+  return held_ && held_->Find(name, record, bytes);
+}
+
+int DataFiles::LastHeldRecord(const std::string& name) const {
+  return held_ ? held_->LastRecord(name) : 0;
+}
+
 void DataFiles::Get(int slot, int record, std::uint8_t* bytes) {
   RandomFile& file = slot == 1 ? Slot1() : Slot2();
   if (held_ && held_->Find(slot == 1 ? slot1_name_ : slot2_name_, record, bytes)) return;

@@ -84,6 +84,17 @@ class DataFiles {
   void AppendName(const std::string& name);
   void WriteNextNameRecord();
 
+  // A record of a file of the data set outside the slots (RecordFile.h),
+  // `name` without the drive: it takes part in the save in progress as the
+  // slots' records do; outside a save, the write is a save of its own.
+  void PutRecord(const std::string& name, const std::shared_ptr<RandomFile>& file, int record,
+                 const std::uint8_t* bytes);
+  // Copies the record the save in progress holds for the file; false when
+  // it holds none (or no save runs).
+  bool FindHeldRecord(const std::string& name, int record, std::uint8_t* bytes) const;
+  // The highest record the save in progress holds for the file, 0 when none.
+  int LastHeldRecord(const std::string& name) const;
+
   // The names open in the slots ("" when none).
   const std::string& slot1_name() const { return slot1_name_; }
   const std::string& slot2_name() const { return slot2_name_; }

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "records/DataSet.h"
 #include "records/Records.h"
 #include "store/DataFiles.h"
+#include "store/RecordFile.h"
 #include "store/Save.h"
 #include "support/DirContent.h"
 #include "support/ScriptedCalls.h"
@@ -39,7 +41,7 @@ inline EntryRecord MakeRecord(char type, double amount, std::int16_t group = 1) 
 }
 
 // Account 1 with a deposit of 100 and a check of 40 (balance 60), a group
-// name, and one monthly bill of account 1.
+// name, one monthly bill of account 1, and an empty file of expected income.
 inline void WriteDataSet(const TempDir& dir) {
   AccountHeader header;
   header.next_record = 4;
@@ -54,6 +56,7 @@ inline void WriteDataSet(const TempDir& dir) {
   EntryRecord bill = MakeRecord('U', 25);
   bill.tax_flag = 'M';
   dir.Write("unpaid.dat", Bytes(EncodeHeader(unpaid, 0)) + Bytes(EncodeEntry(bill)));
+  dir.Write(kIncomeFile, "");  // a file beside the checkbook, made by its first use
 }
 
 // One kind of save: what it runs inside SaveWhole once the account's files
@@ -105,6 +108,15 @@ inline std::vector<SaveKind> SaveKinds() {
          f.WriteName(f.next_name_record, "Rent");
          ++f.next_name_record;
          f.WriteNextNameRecord();
+       }},
+      {"entry and a record of a file beside the checkbook",
+       [](DataFiles& f) {
+         RecordFile income(f, kIncomeFile, 16);
+         income.Write(2, std::vector<std::uint8_t>(16, 'i'));
+         f.current_entry = MakeRecord('D', 7);
+         f.AppendEntry();
+         f.ApplyToBalance();
+         income.Write(1, std::vector<std::uint8_t>(16, 'h'));
        }},
   };
 }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
+#include <sstream>
 
 #include "companion/CompanionScenario.h"
 #include "console/Glyphs.h"
@@ -58,6 +60,90 @@ TEST(Picture, EachGraphIsAPictureABrowserShows) {
     std::string png = file + ".png";
     EXPECT_EQ(Shell("rsvg-convert '" + file + "' -o '" + png + "' 2>/dev/null"), 0) << name;
     EXPECT_EQ(sc.dir.Read(std::string(name) + ".png").substr(1, 3), "PNG") << name;
+  }
+}
+
+// Names as wide as they come, everything in one month (the narrowest graph
+// by month) and the longest notice of what was left out: the header of
+// each entry file points past its end.
+void WriteWideDataSet(const std::filesystem::path& dir, int account_name_length) {
+  const std::string widest(20, 'W');
+  StartCompanionData(dir, {widest}, {widest, "Broker"});
+  std::ofstream(dir / "account.tw") << std::string(account_name_length, 'W') << "\r\n";
+  AddEntries(dir / "check1.dat",
+             {MakeEntry('D', 1, 5, 85, 1000, "", 0), MakeEntry('C', 1, 9, 85, 99999.99, "", 1, 1),
+              MakeEntry('C', 1, 0, 85, 1, "", 1, 2)});
+  AddEntries(dir / "INVEST.DAT",
+             {MakeEntry('P', 1, 5, 85, 99999.99, "", 1), MakeEntry('S', 1, 9, 85, 1000, "", 2),
+              MakeEntry('P', 1, 0, 85, 1, "", 1)});
+  AccountHeader past_end;
+  past_end.next_record = 9;
+  const EntryBytes header = EncodeHeader(past_end, 0);
+  for (const char* file : {"check1.dat", "INVEST.DAT"})
+    WriteRecord(dir / file, 1, std::vector<std::uint8_t>(header.begin(), header.end()));
+}
+
+// The <text> elements of a picture, one a line as they are written.
+std::vector<std::string> TextElements(const std::string& svg) {
+  std::vector<std::string> texts;
+  std::istringstream lines(svg);
+  for (std::string line; std::getline(lines, line);)
+    if (line.starts_with("<text ")) texts.push_back(line);
+  return texts;
+}
+
+// The picture's texts rendered on a canvas larger by a margin all round,
+// with the picture's own area painted over: what is left of them is what
+// runs past the picture's edge. True when nothing is left, that is when the
+// rendering is that of no text at all.
+bool InsideWhenRendered(const TempDir& dir, const std::string& svg,
+                        const std::vector<std::string>& texts) {
+  std::smatch size;
+  const std::regex root("width=\"(\\d+)\" height=\"(\\d+)\" viewBox=\"(-?\\d+) ");
+  if (!std::regex_search(svg, size, root)) {
+    ADD_FAILURE() << "no size in the picture";
+    return false;
+  }
+  const int width = std::stoi(size[1]), height = std::stoi(size[2]), left = std::stoi(size[3]);
+  const int margin = 400;
+  auto render = [&](const std::vector<std::string>& elements, const std::string& name) {
+    std::string doc = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+                      std::to_string(width + 2 * margin) + "\" height=\"" +
+                      std::to_string(height + 2 * margin) + "\" viewBox=\"" +
+                      std::to_string(left - margin) + " " + std::to_string(-margin) + " " +
+                      std::to_string(width + 2 * margin) + " " +
+                      std::to_string(height + 2 * margin) + "\" font-family=\"sans-serif\">\n";
+    for (const std::string& element : elements) doc += element + "\n";
+    doc += "<rect x=\"" + std::to_string(left) + "\" y=\"0\" width=\"" + std::to_string(width) +
+           "\" height=\"" + std::to_string(height) + "\" fill=\"#ffffff\"/>\n</svg>\n";
+    dir.Write(name + ".svg", doc);
+    const std::string path = (dir.path() / name).string();
+    EXPECT_EQ(Shell("rsvg-convert '" + path + ".svg' -o '" + path + ".png'"), 0);
+    return dir.Read(name + ".png");
+  };
+  return render(texts, "texts") == render({}, "none");
+}
+
+TEST(Picture, EveryTextLiesInsideThePictureAsRendered) {
+  if (!Installed("rsvg-convert")) GTEST_SKIP() << "rsvg-convert comes with tools/install-deps.sh";
+  for (int name_length : {20, 60}) {
+    Scenario sc;
+    WriteWideDataSet(sc.dir.path(), name_length);
+    std::string keys;
+    for (const char* graph : kGraphs) keys += std::string(graph) + "s{Esc}{Esc}";
+    sc.Type(keys);
+    RunPlot510(sc);
+    for (const char* name : kPictures) {
+      SCOPED_TRACE(std::string(name) + ", account name of " + std::to_string(name_length));
+      const std::string svg = sc.dir.Read(name);
+      ASSERT_FALSE(svg.empty());
+      const std::vector<std::string> texts = TextElements(svg);
+      EXPECT_GE(texts.size(), 8u);
+      if (InsideWhenRendered(sc.dir, svg, texts)) continue;
+      ADD_FAILURE() << "a text runs past the edge of the picture";
+      for (const std::string& text : texts)
+        EXPECT_TRUE(InsideWhenRendered(sc.dir, svg, {text})) << text;
+    }
   }
 }
 

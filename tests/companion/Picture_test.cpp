@@ -11,6 +11,8 @@
 
 #include "companion/CompanionScenario.h"
 #include "console/Glyphs.h"
+#include "console/Printer.h"
+#include "support/FakeLp.h"
 #include "text/Cp437.h"
 
 namespace tw::test {
@@ -226,7 +228,55 @@ TEST(Printout, EveryPageAsTextWithAFormFeedAfterIt) {
   EXPECT_NE(std::find_if(lines.begin(), lines.end(),
                          [](const std::string& line) { return line.starts_with("  1 Group 1 "); }),
             lines.end());
-  EXPECT_EQ(sc.Text(22, 2, 19), "Sent to the printer");
+  EXPECT_EQ(sc.Text(22, 2, 27), "Printed to the test printer");
+}
+
+// P on a graph says on the status rows where the printout went, or why the
+// printer failed; the graph stays on the screen either way.
+TEST(Printout, SaysWhereItWentOrWhyThePrinterFailed) {
+  struct Case {
+    const char* what;
+    void (*prepare)(FakeLp&);
+    std::string setting;  // "DIR/" stands for the data directory
+    std::string status;
+  } cases[] = {
+      {"a file", [](FakeLp&) {}, "file:DIR/out.txt", "Printed to DIR/out.txt"},
+      {"lp", [](FakeLp& lp) { lp.Install(0); }, "lp", "Printed to lp"},
+      {"a queue", [](FakeLp& lp) { lp.Install(0); }, "lp:desk", "Printed to lp -d desk"},
+      {"a queue that refuses the job",
+       [](FakeLp& lp) { lp.Install(1, "lp: The printer or class does not exist."); }, "lp:desk",
+       "Not printed: lp: The printer or class does not exist."},
+      {"no lp", [](FakeLp& lp) { lp.Remove(); }, "lp", "Not printed: lp: not found"},
+      {"a file below a file", [](FakeLp&) {}, "file:DIR/plain/out.txt",
+       "Not printed: printer file DIR/plain/out.txt: opening: Not a directory"},
+  };
+  for (const Case& c : cases) {
+    Scenario sc;
+    WriteDataSet(sc.dir.path());
+    sc.dir.Write("plain", "");
+    FakeLp lp;
+    c.prepare(lp);
+    const std::string dir = sc.dir.path().string() + "/";
+    auto in_dir = [&](std::string text) {
+      if (std::size_t at = text.find("DIR/"); at != std::string::npos) text.replace(at, 4, dir);
+      return text;
+    };
+    auto printer = MakePrinter(in_dir(c.setting), dir);
+    Session s(sc.console, *printer, sc.clock, sc.program_start, sc.disk, dir);
+    sc.Type("1{Enter}{Enter}p");
+    try {
+      RunCompanion(s);
+    } catch (const KeysExhausted&) {
+    }
+    std::string status = sc.Text(22, 2, 78) + sc.Text(23, 2, 78);
+    status.erase(status.find_last_not_of(' ') + 1);
+    EXPECT_EQ(status, in_dir(c.status)) << c.what;
+    EXPECT_EQ(sc.Text(4, 2, 27), "BALANCE OF CHECKING ACCOUNT") << c.what;
+    if (c.status.starts_with("Printed")) {
+      const std::string printed = sc.dir.Read("out.txt") + lp.Jobs();
+      EXPECT_NE(printed.find(" BALANCE OF CHECKING ACCOUNT 1"), std::string::npos) << c.what;
+    }
+  }
 }
 
 }  // namespace

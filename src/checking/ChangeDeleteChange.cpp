@@ -1,6 +1,7 @@
 // The change program: the entry found is edited in the change form and
 // stored back in place.
 
+#include <optional>
 #include <string_view>
 
 #include "checking/ChangeDelete.h"
@@ -76,7 +77,9 @@ Verdict TakeChangedEntry(Session& s) {
   entry.day = static_cast<std::int16_t>(SlotInteger(s, place::kChangeNumbers, kDay));
   entry.year = static_cast<std::int16_t>(SlotInteger(s, place::kChangeNumbers, kYear));
 
-  entry.amount = NumericValue(s.value(kAmount));
+  const std::optional<double> amount = SlotAmount(s, kAmount);
+  if (!amount) return Verdict::kReEdited;
+  entry.amount = *amount;
   if (entry.amount <= 0) return Reject(s, kAmount);
 
   entry.check_number =

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include "checking/EntrySteps.h"
@@ -55,27 +56,34 @@ FormResult CheckUntilDone(Session& s, const FormSlots& slots, Verdict (*check)(S
 }
 
 // The checks both forms begin with, in this order: action 0 cancels, any
-// other than 1 and 2 is refused; then the date; then the amount.
-Verdict CheckCommonSlots(Session& s, const FormSlots& slots) {
+// other than 1 and 2 is refused; then the date; then the amount, which a
+// pass leaves in `amount`.
+Verdict CheckCommonSlots(Session& s, const FormSlots& slots, double& amount) {
   const std::string& action = s.value(slots.action);
   if (action == "0") return Verdict::kCancel;
   if (action != "1" && action != "2") return Reject(s, slots.action);
   if (!CheckDateFields(s, slots.month, slots.month + 1, slots.month + 2)) return Verdict::kReEdited;
-  if (!(NumericValue(s.value(slots.amount)) > 0)) return Reject(s, slots.amount);
+  const std::optional<double> typed = SlotAmount(s, slots.amount);
+  if (!typed) return Verdict::kReEdited;
+  if (!(*typed > 0)) return Reject(s, slots.amount);
+  amount = *typed;
   return Verdict::kPass;
 }
 
-void TakeCommonSlots(Session& s, const FormSlots& slots, char type, EntryRecord& entry) {
+void TakeCommonSlots(Session& s, const FormSlots& slots, char type, double amount,
+                     EntryRecord& entry) {
   entry.type = type;
   entry.month = SlotNumber(s, slots.month);
   entry.day = SlotNumber(s, slots.month + 1);
   entry.year = SlotNumber(s, slots.month + 2);
   entry.remarks = s.value(slots.to);
-  entry.amount = NumericValue(s.value(slots.amount));
+  entry.amount = amount;
 }
 
 Verdict CheckFullForm(Session& s, char type) {
-  if (Verdict common = CheckCommonSlots(s, kFullSlots); common != Verdict::kPass) return common;
+  double amount = 0;
+  if (Verdict common = CheckCommonSlots(s, kFullSlots, amount); common != Verdict::kPass)
+    return common;
 
   // Built apart from CurrentEntry, whose check number is also the header's
   // last check number until the entry is accepted.
@@ -96,18 +104,20 @@ Verdict CheckFullForm(Session& s, char type) {
   const char flag = CapitalOf(s.value(kFlagField))[0];
   entry.tax_flag = flag == 'Y' || (flag == 'M' && type == 'U') ? flag : 'N';
 
-  TakeCommonSlots(s, kFullSlots, type, entry);
+  TakeCommonSlots(s, kFullSlots, type, amount, entry);
   s.files.current_entry = entry;
   return Verdict::kPass;
 }
 
 Verdict CheckShortForm(Session& s, char type) {
-  if (Verdict common = CheckCommonSlots(s, kShortSlots); common != Verdict::kPass) return common;
+  double amount = 0;
+  if (Verdict common = CheckCommonSlots(s, kShortSlots, amount); common != Verdict::kPass)
+    return common;
   EntryRecord& entry = s.files.current_entry;
   entry.group_number = 0;
   entry.tax_flag = ' ';
   entry.verified_flag = 'N';
-  TakeCommonSlots(s, kShortSlots, type, entry);
+  TakeCommonSlots(s, kShortSlots, type, amount, entry);
   return Verdict::kPass;
 }
 

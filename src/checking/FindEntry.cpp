@@ -1,5 +1,6 @@
 #include "checking/FindEntry.h"
 
+#include <optional>
 #include <string_view>
 
 #include "kit/Editing.h"
@@ -36,36 +37,40 @@ void PrintFindForm(Session& s) {
   ShowAmountLine(s, 17);
 }
 
-// Edits the find form until it names a type to search for (true) or the
-// user leaves it with Esc (false); the bills are searched in their own file.
-bool ReadTypeFilter(Session& s) {
+// Edits the find form until it names a type to search for with an amount
+// that reads, which it returns, or the user leaves it with Esc (nothing);
+// the bills are searched in their own file.
+std::optional<double> ReadFindForm(Session& s) {
   EditForm(s, FormTable::kFindEntry);
   for (;;) {
-    if (Escaped(s)) return false;
+    if (Escaped(s)) return std::nullopt;
     s.find.type_filter = CapitalOf(s.value(kType))[0];
     if (s.find.type_filter == 'U')
       Attempt(s, place::kFindOpen, [&] { s.files.OpenUnpaidFile(); });
     else
       Attempt(s, place::kFindOpen, [&] { s.files.OpenAccountFiles(); });
-    if (kFindTypes.find(s.find.type_filter) != std::string_view::npos) return true;
-    EditForm(s, FormTable::kFindEntry);
+    if (kFindTypes.find(s.find.type_filter) == std::string_view::npos) {
+      EditForm(s, FormTable::kFindEntry);
+      continue;
+    }
+    if (std::optional<double> amount = SlotAmount(s, kAmount)) return amount;
   }
 }
 
-SearchCriteria ReadCriteria(Session& s) {
+SearchCriteria ReadCriteria(Session& s, double amount) {
   SearchCriteria criteria;
   criteria.check_number = SlotInteger(s, place::kFindCriteria, kCheckNumber);
   criteria.month = SlotInteger(s, place::kFindCriteria, kMonth);
   criteria.day = SlotInteger(s, place::kFindCriteria, kDay);
   criteria.year = SlotInteger(s, place::kFindCriteria, kYear);
-  criteria.amount = NumericValue(s.value(kAmount));
+  criteria.amount = amount;
   return criteria;
 }
 
 // The search by the other slots; 0 when nothing matches or nothing was asked.
-int SearchByCriteria(Session& s, FindCaller caller) {
+int SearchByCriteria(Session& s, FindCaller caller, double amount) {
   ReadSearchDirection(s, s.value(kEntryNumber), caller);
-  SearchCriteria criteria = ReadCriteria(s);
+  SearchCriteria criteria = ReadCriteria(s, amount);
   if (!criteria.AnyGiven()) return 0;
   return LookForEntry(s, criteria, place::kFindScan);
 }
@@ -75,14 +80,15 @@ int SearchByCriteria(Session& s, FindCaller caller) {
 FindOutcome FindEntry(Session& s, FindCaller caller) {
   PrintFindForm(s);
   ShowSearchHint(s);
-  if (!ReadTypeFilter(s)) return FindOutcome::kEscaped;
+  const std::optional<double> amount = ReadFindForm(s);
+  if (!amount) return FindOutcome::kEscaped;
 
   // An entry number names its entry whatever the type, deleted ones too.
   int number = SlotInteger(s, place::kFindEntryNumber, kEntryNumber);
   if (number >= 1 && number <= s.files.header.next_record - 2)
     s.find.found_record = number + 1;
   else
-    s.find.found_record = SearchByCriteria(s, caller);
+    s.find.found_record = SearchByCriteria(s, caller, *amount);
 
   if (s.find.found_record == 0) {
     ShowNotFound(s);

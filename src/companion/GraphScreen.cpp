@@ -10,13 +10,12 @@
 #include "companion/Svg.h"
 #include "kit/ErrorHandler.h"
 #include "kit/Frame.h"
+#include "text/ErrorCode.h"
 
 namespace tw {
 
 namespace place {
 inline constexpr Place kWritePicture{7011};
-inline constexpr Place kPrintLine{7012};
-inline constexpr Place kPrintEnd{7013};
 }  // namespace place
 
 namespace {
@@ -54,16 +53,24 @@ std::vector<std::string> PageLines(Session& s) {
   return lines;
 }
 
-// Every page as drawn, a form feed after each.
+// Every page as drawn, a form feed after each, handed over as one report;
+// what the status rows then say: where it went, or why the printer failed.
+// A failure is answered here rather than by the handler, so that its
+// reason (lp's own message, the system's error) stays in sight beside the
+// graph, which may be printed again once the printer is mended.
 std::string PrintGraph(Session& s, const Graph& graph) {
-  for (int page = 0; page < PageCount(graph); ++page) {
-    DrawGraphPage(s, graph, page);
-    for (const std::string& line : PageLines(s))
-      Attempt(s, place::kPrintLine, [&] { s.printer.PrintLine(line); });
-    Attempt(s, place::kPrintLine, [&] { s.printer.FormFeed(); });
+  try {
+    for (int page = 0; page < PageCount(graph); ++page) {
+      DrawGraphPage(s, graph, page);
+      for (const std::string& line : PageLines(s)) s.printer.PrintLine(line);
+      s.printer.FormFeed();
+    }
+    s.printer.EndReport();
+  } catch (const DeviceError& e) {
+    s.printer.AbandonReport();
+    return std::string("Not printed: ") + e.what();
   }
-  Attempt(s, place::kPrintEnd, [&] { s.printer.EndReport(); });
-  return "Sent to the printer";
+  return "Printed to " + s.printer.Where();
 }
 
 }  // namespace

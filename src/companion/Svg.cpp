@@ -6,6 +6,7 @@
 #include "companion/GraphScreen.h"
 #include "companion/GraphText.h"
 #include "companion/Scale.h"
+#include "companion/SvgTextWidth.h"
 #include "companion/SvgWriter.h"
 #include "text/FormatTemplate.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int kTop = 84;  // below the title, the period and the caption
 constexpr int kLineHeight = 16;
+constexpr int kLegendSize = 12;
 constexpr std::string_view kGrid = "#cccccc";
 constexpr std::string_view kInk = "#000000";
 constexpr std::string_view kWarning = "#aa0000";
@@ -30,8 +32,8 @@ void Footer(SvgWriter& svg, const Graph& graph, double y) {
   double x = 20;
   for (const Series& series : graph.empty() ? std::vector<Series>{} : graph.series) {
     svg.Rect(x, y - 10, 12, 12, PictureColor(series.color));
-    svg.Text(x + 18, y, series.legend);
-    x += 40 + 7 * static_cast<double>(series.legend.size());
+    svg.Text(x + 18, y, series.legend, "start", kLegendSize);
+    x += 18 + SvgTextWidth(series.legend, kLegendSize, false) + 22;
   }
   if (HasNegative(graph)) {
     svg.Rect(x, y - 10, 12, 12, kInk, kNegativeOpacity);

@@ -1,12 +1,18 @@
 #include "companion/SvgWriter.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 
+#include "companion/SvgTextWidth.h"
 #include "text/Cp437.h"
 
 namespace tw {
 namespace {
+
+// Blank room kept between a text and the edge it would have run over.
+constexpr double kTextMargin = 20;
 
 std::string Number(double value) {
   char text[32];
@@ -38,41 +44,56 @@ std::string Escaped(std::string_view cp437) {
   return text;
 }
 
+std::string RectElement(double x, double y, double width, double height, std::string_view fill,
+                        double opacity = 1) {
+  std::string rect = "<rect x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" width=\"" +
+                     Number(width) + "\" height=\"" + Number(height) + "\" fill=\"" +
+                     std::string(fill) + "\"";
+  if (opacity < 1) rect += " fill-opacity=\"" + Number(opacity) + "\"";
+  return rect + "/>\n";
+}
+
 }  // namespace
 
-SvgWriter::SvgWriter(int width, int height) {
-  out_ =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
-      "width=\"" +
-      std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " +
-      std::to_string(width) + " " + std::to_string(height) + "\" font-family=\"sans-serif\">\n";
-  Rect(0, 0, width, height, "#ffffff");
-}
+SvgWriter::SvgWriter(int width, int height) : width_(width), height_(height) {}
 
 void SvgWriter::Rect(double x, double y, double width, double height, std::string_view fill,
                      double opacity) {
-  out_ += "<rect x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" width=\"" + Number(width) +
-          "\" height=\"" + Number(height) + "\" fill=\"" + std::string(fill) + "\"";
-  if (opacity < 1) out_ += " fill-opacity=\"" + Number(opacity) + "\"";
-  out_ += "/>\n";
+  body_ += RectElement(x, y, width, height, fill, opacity);
 }
 
 void SvgWriter::Line(double x1, double y1, double x2, double y2, std::string_view stroke) {
-  out_ += "<line x1=\"" + Number(x1) + "\" y1=\"" + Number(y1) + "\" x2=\"" + Number(x2) +
-          "\" y2=\"" + Number(y2) + "\" stroke=\"" + std::string(stroke) + "\"/>\n";
+  body_ += "<line x1=\"" + Number(x1) + "\" y1=\"" + Number(y1) + "\" x2=\"" + Number(x2) +
+           "\" y2=\"" + Number(y2) + "\" stroke=\"" + std::string(stroke) + "\"/>\n";
 }
 
 void SvgWriter::Text(double x, double y, std::string_view cp437, std::string_view anchor, int size,
                      std::string_view fill, bool bold) {
-  out_ += "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" font-size=\"" +
-          std::to_string(size) + "\" text-anchor=\"" + std::string(anchor) + "\" fill=\"" +
-          std::string(fill) + "\"" + (bold ? " font-weight=\"bold\"" : "") + ">" + Escaped(cp437) +
-          "</text>\n";
+  const double width = SvgTextWidth(cp437, size, bold);
+  const double left = x - (anchor == "end" ? width : anchor == "middle" ? width / 2 : 0);
+  leftmost_ = std::min(leftmost_, left);
+  rightmost_ = std::max(rightmost_, left + width);
+  body_ += "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" font-size=\"" +
+           std::to_string(size) + "\" text-anchor=\"" + std::string(anchor) + "\" fill=\"" +
+           std::string(fill) + "\"" + (bold ? " font-weight=\"bold\"" : "") + ">" + Escaped(cp437) +
+           "</text>\n";
 }
 
+// The picture reaches from the leftmost text (or 0) to the rightmost one
+// (or the width given), each with its margin; the white ground covers it.
 std::string SvgWriter::Finish() {
-  out_ += "</svg>\n";
-  return std::move(out_);
+  const int left = leftmost_ < 0 ? static_cast<int>(std::floor(leftmost_ - kTextMargin)) : 0;
+  const int right = std::max(width_, static_cast<int>(std::ceil(rightmost_ + kTextMargin)));
+  const std::string width = std::to_string(right - left);
+  const std::string height = std::to_string(height_);
+  std::string out =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+      "width=\"" +
+      width + "\" height=\"" + height + "\" viewBox=\"" + std::to_string(left) + " 0 " + width +
+      " " + height + "\" font-family=\"sans-serif\">\n";
+  out += RectElement(left, 0, right - left, height_, "#ffffff");
+  out += body_ + "</svg>\n";
+  return out;
 }
 
 std::string_view PictureColor(int color) {

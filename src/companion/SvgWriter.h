@@ -1,6 +1,8 @@
 #pragma once
 // Composing an SVG document: elements with their attributes, and text from
-// code page 437 escaped for XML.
+// code page 437 escaped for XML. The picture grows past the size it is
+// given wherever a text would otherwise run over its edge, so that every
+// text is shown whole whatever its length.
 
 #include <string>
 #include <string_view>
@@ -9,6 +11,7 @@ namespace tw {
 
 class SvgWriter {
  public:
+  // The size of the picture when all its texts fit in it.
   SvgWriter(int width, int height);
 
   void Rect(double x, double y, double width, double height, std::string_view fill,
@@ -21,7 +24,12 @@ class SvgWriter {
   std::string Finish();
 
  private:
-  std::string out_;
+  int width_;
+  int height_;
+  // How far the texts reach to either side, by their rendered widths.
+  double leftmost_ = 0;
+  double rightmost_ = 0;
+  std::string body_;
 };
 
 // The colour of a bright colour code 8-15 as printed on white: its dark form.

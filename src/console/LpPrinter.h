@@ -28,8 +28,10 @@ class LpPrinter : public Printer {
   std::string job_;
 };
 
-// Runs lp with `text` on its standard input (its own output discarded, as
-// it would spoil the screen). Raises 25 unless lp exits with status 0.
+// Runs lp with `text` on its standard input (nothing of it reaches the
+// screen, which it would spoil). Raises 25 unless lp exits with status 0,
+// with the reason: lp's own message, "lp: not found" when there is none to
+// run, or the system's error.
 void SendToLp(const std::string& queue, const std::string& text);
 
 }  // namespace tw

@@ -46,6 +46,7 @@ void Printer::Flush() {
 }
 
 void Printer::EndReport() {
+  if (!in_report_) return;
   Flush();
   paper_.Reset();
   in_report_ = false;

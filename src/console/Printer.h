@@ -36,7 +36,8 @@ class Printer {
   void FormFeed() { Print(kPrinterFormFeed); }
   // Sends what is held back (the report waits for a key).
   void Flush();
-  // The report is complete: sends it (lp gets it as one job).
+  // The report is complete: sends it (lp gets it as one job). Nothing
+  // happens while no report is going on.
   void EndReport();
   // An error cut the report short: what is not yet sent is dropped, and an
   // lp job is dropped whole. Nothing happens while no report is going on.

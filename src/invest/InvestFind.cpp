@@ -1,5 +1,7 @@
 #include "invest/InvestFind.h"
 
+#include <optional>
+
 #include "invest/InvestSlots.h"
 #include "kit/Editing.h"
 #include "kit/ErrorHandler.h"
@@ -35,26 +37,30 @@ void PrintFindForm(Session& s) {
   ShowSearchHint(s);
 }
 
-// Edits the find form until it names an investment type (true) or the user
-// leaves it with Esc (false).
-bool ReadTypeFilter(Session& s) {
+// Edits the find form until it names an investment type with an amount
+// that reads, which it returns, or the user leaves it with Esc (nothing).
+std::optional<double> ReadFindForm(Session& s) {
+  EditForm(s, FormTable::kInvestFind);
   for (;;) {
-    EditForm(s, FormTable::kInvestFind);
-    if (Escaped(s)) return false;
+    if (Escaped(s)) return std::nullopt;
     s.find.type_filter = CapitalOf(s.value(kType))[0];
-    if (invest::IsInvestType(s.find.type_filter)) return true;
+    if (!invest::IsInvestType(s.find.type_filter)) {
+      EditForm(s, FormTable::kInvestFind);
+      continue;
+    }
+    if (std::optional<double> amount = SlotAmount(s, kAmount)) return amount;
   }
 }
 
 // The search by type, date and amount; 0 when nothing matches or nothing
 // can.
-int SearchByCriteria(Session& s, FindCaller caller) {
+int SearchByCriteria(Session& s, FindCaller caller, double amount) {
   ReadSearchDirection(s, s.value(kEntryNumber), caller);
   SearchCriteria criteria;
   criteria.month = SlotInteger(s, place::kFindNumbers, kMonth);
   criteria.day = SlotInteger(s, place::kFindNumbers, kDay);
   criteria.year = SlotInteger(s, place::kFindNumbers, kYear);
-  criteria.amount = NumericValue(s.value(kAmount));
+  criteria.amount = amount;
   if (DateKey(criteria.month, criteria.day, criteria.year) <= 0 && criteria.amount <= 0) return 0;
   return LookForEntry(s, criteria, place::kFindScan);
 }
@@ -90,14 +96,15 @@ void ShowFoundInvestment(Session& s) {
 
 FindOutcome FindInvestment(Session& s, FindCaller caller) {
   PrintFindForm(s);
-  if (!ReadTypeFilter(s)) return FindOutcome::kEscaped;
+  const std::optional<double> amount = ReadFindForm(s);
+  if (!amount) return FindOutcome::kEscaped;
 
   // An entry number names its entry whatever the type, deleted ones too.
   const int record = SlotInteger(s, place::kFindNumbers, kEntryNumber) + 1;
   if (record >= 2 && record <= s.files.header.next_record - 1)
     s.find.found_record = record;
   else
-    s.find.found_record = SearchByCriteria(s, caller);
+    s.find.found_record = SearchByCriteria(s, caller, *amount);
 
   if (s.find.found_record == 0) {
     ShowNotFound(s);

@@ -1,11 +1,11 @@
 #include "invest/InvestSlots.h"
 
+#include <optional>
 #include <string_view>
 
 #include "forms/NameList.h"
 #include "kit/ErrorHandler.h"
 #include "kit/SlotValues.h"
-#include "text/TextValues.h"
 
 namespace tw::invest {
 
@@ -51,8 +51,9 @@ int AskAccount(Session& s, FormTable form, Place place, EscTest esc) {
 
 Verdict TakeInvestSlots(Session& s, const InvestSlots& slots, char type) {
   if (!CheckDateFields(s, slots.month, slots.month + 1, slots.month + 2)) return Verdict::kReEdited;
-  const double amount = NumericValue(s.value(slots.amount));
-  if (!(amount > 0)) return Reject(s, slots.amount);
+  const std::optional<double> amount = SlotAmount(s, slots.amount);
+  if (!amount) return Verdict::kReEdited;
+  if (!(*amount > 0)) return Reject(s, slots.amount);
   const std::int16_t account = SlotNumber(s, slots.account);
   if (account < 0 || account > LastAccount(s)) return Reject(s, slots.account);
   if (account == 0) {
@@ -65,7 +66,7 @@ Verdict TakeInvestSlots(Session& s, const InvestSlots& slots, char type) {
   entry.month = SlotNumber(s, slots.month);
   entry.day = SlotNumber(s, slots.month + 1);
   entry.year = SlotNumber(s, slots.month + 2);
-  entry.amount = amount;
+  entry.amount = *amount;
   entry.group_number = account;
   entry.remarks = s.value(slots.remarks);
   return Verdict::kPass;

@@ -12,6 +12,7 @@
 #include "kit/Editing.h"
 #include "kit/ErrorHandler.h"
 #include "kit/Frame.h"
+#include "kit/SlotValues.h"
 #include "reports/CheckingReports.h"
 #include "reports/Report.h"
 #include "text/FormatTemplate.h"
@@ -56,8 +57,9 @@ std::optional<double> AskStatement(Session& s) {
   EditForm(s, FormTable::kBalanceStatement);
   for (;;) {
     if (s.value(1) != "Y" && s.value(1) != "y") return std::nullopt;
-    const double statement = NumericValue(s.value(kStatementField));
-    if (statement >= 0 && statement <= kLargestStatement) return statement;
+    const std::optional<double> statement = SlotAmount(s, kStatementField);
+    if (!statement) continue;
+    if (*statement >= 0 && *statement <= kLargestStatement) return *statement;
     Reject(s, kStatementField);
   }
 }

@@ -19,6 +19,7 @@ inline constexpr Place kHeading{4202};
 inline constexpr Place kLine{4203};
 inline constexpr Place kPageFeed{4204};
 inline constexpr Place kPromptFlush{4205};
+inline constexpr Place kHandOver{4206};
 }  // namespace place
 
 namespace {
@@ -173,6 +174,10 @@ void EndPage(Session& s) {
   PagePrompt(s);
 }
 
+void HandOverPrintout(Session& s) {
+  if (Printing(s.report)) Attempt(s, place::kHandOver, [&] { s.printer.EndReport(); });
+}
+
 void WritePromptTail(Session& s) {
   TextScreen& screen = s.screen();
   screen.Write(", Esc for submenu  ");
@@ -211,6 +216,7 @@ void PagePrompt(Session& s) {
     ShowSummary(s);
     return;
   }
+  if (last) HandOverPrintout(s);
   s.screen().Locate(kPromptRow, 1);
   s.screen().Write(!last     ? " PgDn for next page"
                    : summary ? " Press ENTER for summary"

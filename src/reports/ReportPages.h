@@ -47,6 +47,11 @@ void PagePrompt(Session& s);
 // file and offers the last keys.
 void ShowSummary(Session& s);
 
+// Hands a printed report over to the printer before "Done." shows, so that
+// a printer that fails says so first; lp takes it then as one job, and a
+// summary printed again later is a job of its own.
+void HandOverPrintout(Session& s);
+
 // Acts on the keys every prompt shares: Home at the end, Esc, and PgUp when
 // not printing. False for any other key.
 bool ActOnPromptKey(Session& s, bool last_entry_done);

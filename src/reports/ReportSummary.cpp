@@ -81,6 +81,7 @@ void ShowSummary(Session& s) {
     const std::array<std::string, kRows> rows = SummaryRows(r);
     if (printing) {
       PrintSummary(s, rows);
+      HandOverPrintout(s);
     } else {
       DrawSummary(s, rows);
     }

@@ -7,12 +7,65 @@
 #include "text/ErrorCode.h"
 
 namespace tw {
+namespace {
 
-double NumericValue(std::string_view text) {
-  // Blanks and tabs count for nothing anywhere in the text.
+// Blanks and tabs count for nothing anywhere in a number.
+std::string WithoutBlanks(std::string_view text) {
   std::string s;
   for (char c : text)
     if (c != ' ' && c != '\t') s += c;
+  return s;
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The digits of `s` from `i` on, `i` moved past them.
+std::string TakeDigits(const std::string& s, std::size_t& i) {
+  const std::size_t first = i;
+  while (i < s.size() && IsDigit(s[i])) ++i;
+  return s.substr(first, i - first);
+}
+
+bool IsExponentLetter(char c) {
+  return c == 'E' || c == 'e' || c == 'D' || c == 'd';
+}
+
+// The whole text as a number with its thousands separators taken out, or
+// nothing when any of it is not part of one.
+std::optional<std::string> PlainNumber(const std::string& s) {
+  std::size_t i = 0;
+  std::string sign;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) sign = s[i++];
+  std::string whole = TakeDigits(s, i);
+  if (i < s.size() && s[i] == ',' && (whole.empty() || whole.size() > 3)) return std::nullopt;
+  while (i < s.size() && s[i] == ',') {
+    ++i;
+    const std::string group = TakeDigits(s, i);
+    if (group.size() != 3) return std::nullopt;
+    whole += group;
+  }
+  std::string fraction;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    fraction = "." + TakeDigits(s, i);
+  }
+  if (whole.empty() && fraction.size() < 2) return std::nullopt;
+  const std::size_t exponent = i;
+  if (i < s.size() && IsExponentLetter(s[i])) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    TakeDigits(s, i);
+  }
+  if (i != s.size()) return std::nullopt;
+  return sign + whole + fraction + s.substr(exponent);
+}
+
+}  // namespace
+
+double NumericValue(std::string_view text) {
+  const std::string s = WithoutBlanks(text);
 
   std::size_t i = 0;
   bool negative = false;
@@ -23,7 +76,7 @@ double NumericValue(std::string_view text) {
   bool seen_point = false;
   for (; i < s.size(); ++i) {
     char c = s[i];
-    if (c >= '0' && c <= '9') {
+    if (IsDigit(c)) {
       digits += c;
       any_digit = true;
     } else if (c == '.' && !seen_point) {
@@ -36,17 +89,25 @@ double NumericValue(std::string_view text) {
   if (!any_digit) return 0;
 
   long exponent = 0;
-  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+  if (i < s.size() && IsExponentLetter(s[i])) {
     std::size_t j = i + 1;
     bool exp_negative = false;
     if (j < s.size() && (s[j] == '+' || s[j] == '-')) exp_negative = s[j++] == '-';
-    while (j < s.size() && s[j] >= '0' && s[j] <= '9' && exponent < 10000)
+    while (j < s.size() && IsDigit(s[j]) && exponent < 10000)
       exponent = exponent * 10 + (s[j++] - '0');
     if (exp_negative) exponent = -exponent;
   }
 
   double value = std::strtod((digits + "e" + std::to_string(exponent)).c_str(), nullptr);
   return negative ? -value : value;
+}
+
+std::optional<double> AmountValue(std::string_view text) {
+  const std::string s = WithoutBlanks(text);
+  if (s.empty()) return 0.0;
+  const std::optional<std::string> plain = PlainNumber(s);
+  if (!plain) return std::nullopt;
+  return NumericValue(*plain);
 }
 
 int RoundToInteger(double value) {

@@ -1,9 +1,11 @@
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "kit/Editing.h"
 #include "kit/ErrorHandler.h"
 #include "kit/Frame.h"
+#include "kit/SlotValues.h"
 #include "text/TextValues.h"
 #include "utilities/Utilities.h"
 
@@ -33,14 +35,18 @@ Destination SetMinimumBalance(Session& s) {
   const std::string present = PrintedNumber(s.files.header.minimum_balance);
   WriteAt(s, 12, 49, present.substr(present.size() > 4 ? present.size() - 4 : 0));
 
+  EditForm(s, FormTable::kMinimumBalance);
   for (;;) {
-    EditForm(s, FormTable::kMinimumBalance);
     if (Escaped(s)) return Destination::kUtilitiesMenu;
+    const std::optional<double> typed = SlotAmount(s, 1);
+    if (!typed) continue;
     // A negative amount, or one beyond the slot, is offered again without a
     // word; testing before rounding keeps a huge number from overflowing.
-    const double typed = NumericValue(s.value(1));
-    if (typed <= -0.5 || typed >= kHighestSetting + 0.5) continue;
-    s.files.header.minimum_balance = static_cast<std::int16_t>(RoundToInteger(typed));
+    if (*typed <= -0.5 || *typed >= kHighestSetting + 0.5) {
+      EditForm(s, FormTable::kMinimumBalance);
+      continue;
+    }
+    s.files.header.minimum_balance = static_cast<std::int16_t>(RoundToInteger(*typed));
     Attempt(s, place::kWriteMinimumBalance, [&] { s.files.WriteHeader(); });
     return Destination::kUtilitiesMenu;
   }

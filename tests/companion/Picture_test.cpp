@@ -6,9 +6,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
+#include <sstream>
 
 #include "companion/CompanionScenario.h"
 #include "console/Glyphs.h"
+#include "console/Printer.h"
+#include "support/FakeLp.h"
 #include "text/Cp437.h"
 
 namespace tw::test {
@@ -58,6 +62,90 @@ TEST(Picture, EachGraphIsAPictureABrowserShows) {
     std::string png = file + ".png";
     EXPECT_EQ(Shell("rsvg-convert '" + file + "' -o '" + png + "' 2>/dev/null"), 0) << name;
     EXPECT_EQ(sc.dir.Read(std::string(name) + ".png").substr(1, 3), "PNG") << name;
+  }
+}
+
+// Names as wide as they come, everything in one month (the narrowest graph
+// by month) and the longest notice of what was left out: the header of
+// each entry file points past its end.
+void WriteWideDataSet(const std::filesystem::path& dir, int account_name_length) {
+  const std::string widest(20, 'W');
+  StartCompanionData(dir, {widest}, {widest, "Broker"});
+  std::ofstream(dir / "account.tw") << std::string(account_name_length, 'W') << "\r\n";
+  AddEntries(dir / "check1.dat",
+             {MakeEntry('D', 1, 5, 85, 1000, "", 0), MakeEntry('C', 1, 9, 85, 99999.99, "", 1, 1),
+              MakeEntry('C', 1, 0, 85, 1, "", 1, 2)});
+  AddEntries(dir / "INVEST.DAT",
+             {MakeEntry('P', 1, 5, 85, 99999.99, "", 1), MakeEntry('S', 1, 9, 85, 1000, "", 2),
+              MakeEntry('P', 1, 0, 85, 1, "", 1)});
+  AccountHeader past_end;
+  past_end.next_record = 9;
+  const EntryBytes header = EncodeHeader(past_end, 0);
+  for (const char* file : {"check1.dat", "INVEST.DAT"})
+    WriteRecord(dir / file, 1, std::vector<std::uint8_t>(header.begin(), header.end()));
+}
+
+// The <text> elements of a picture, one a line as they are written.
+std::vector<std::string> TextElements(const std::string& svg) {
+  std::vector<std::string> texts;
+  std::istringstream lines(svg);
+  for (std::string line; std::getline(lines, line);)
+    if (line.starts_with("<text ")) texts.push_back(line);
+  return texts;
+}
+
+// The picture's texts rendered on a canvas larger by a margin all round,
+// with the picture's own area painted over: what is left of them is what
+// runs past the picture's edge. True when nothing is left, that is when the
+// rendering is that of no text at all.
+bool InsideWhenRendered(const TempDir& dir, const std::string& svg,
+                        const std::vector<std::string>& texts) {
+  std::smatch size;
+  const std::regex root("width=\"(\\d+)\" height=\"(\\d+)\" viewBox=\"(-?\\d+) ");
+  if (!std::regex_search(svg, size, root)) {
+    ADD_FAILURE() << "no size in the picture";
+    return false;
+  }
+  const int width = std::stoi(size[1]), height = std::stoi(size[2]), left = std::stoi(size[3]);
+  const int margin = 400;
+  auto render = [&](const std::vector<std::string>& elements, const std::string& name) {
+    std::string doc = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+                      std::to_string(width + 2 * margin) + "\" height=\"" +
+                      std::to_string(height + 2 * margin) + "\" viewBox=\"" +
+                      std::to_string(left - margin) + " " + std::to_string(-margin) + " " +
+                      std::to_string(width + 2 * margin) + " " +
+                      std::to_string(height + 2 * margin) + "\" font-family=\"sans-serif\">\n";
+    for (const std::string& element : elements) doc += element + "\n";
+    doc += "<rect x=\"" + std::to_string(left) + "\" y=\"0\" width=\"" + std::to_string(width) +
+           "\" height=\"" + std::to_string(height) + "\" fill=\"#ffffff\"/>\n</svg>\n";
+    dir.Write(name + ".svg", doc);
+    const std::string path = (dir.path() / name).string();
+    EXPECT_EQ(Shell("rsvg-convert '" + path + ".svg' -o '" + path + ".png'"), 0);
+    return dir.Read(name + ".png");
+  };
+  return render(texts, "texts") == render({}, "none");
+}
+
+TEST(Picture, EveryTextLiesInsideThePictureAsRendered) {
+  if (!Installed("rsvg-convert")) GTEST_SKIP() << "rsvg-convert comes with tools/install-deps.sh";
+  for (int name_length : {20, 60}) {
+    Scenario sc;
+    WriteWideDataSet(sc.dir.path(), name_length);
+    std::string keys;
+    for (const char* graph : kGraphs) keys += std::string(graph) + "s{Esc}{Esc}";
+    sc.Type(keys);
+    RunPlot510(sc);
+    for (const char* name : kPictures) {
+      SCOPED_TRACE(std::string(name) + ", account name of " + std::to_string(name_length));
+      const std::string svg = sc.dir.Read(name);
+      ASSERT_FALSE(svg.empty());
+      const std::vector<std::string> texts = TextElements(svg);
+      EXPECT_GE(texts.size(), 8u);
+      if (InsideWhenRendered(sc.dir, svg, texts)) continue;
+      ADD_FAILURE() << "a text runs past the edge of the picture";
+      for (const std::string& text : texts)
+        EXPECT_TRUE(InsideWhenRendered(sc.dir, svg, {text})) << text;
+    }
   }
 }
 
@@ -140,7 +228,55 @@ TEST(Printout, EveryPageAsTextWithAFormFeedAfterIt) {
   EXPECT_NE(std::find_if(lines.begin(), lines.end(),
                          [](const std::string& line) { return line.starts_with("  1 Group 1 "); }),
             lines.end());
-  EXPECT_EQ(sc.Text(22, 2, 19), "Sent to the printer");
+  EXPECT_EQ(sc.Text(22, 2, 27), "Printed to the test printer");
+}
+
+// P on a graph says on the status rows where the printout went, or why the
+// printer failed; the graph stays on the screen either way.
+TEST(Printout, SaysWhereItWentOrWhyThePrinterFailed) {
+  struct Case {
+    const char* what;
+    void (*prepare)(FakeLp&);
+    std::string setting;  // "DIR/" stands for the data directory
+    std::string status;
+  } cases[] = {
+      {"a file", [](FakeLp&) {}, "file:DIR/out.txt", "Printed to DIR/out.txt"},
+      {"lp", [](FakeLp& lp) { lp.Install(0); }, "lp", "Printed to lp"},
+      {"a queue", [](FakeLp& lp) { lp.Install(0); }, "lp:desk", "Printed to lp -d desk"},
+      {"a queue that refuses the job",
+       [](FakeLp& lp) { lp.Install(1, "lp: The printer or class does not exist."); }, "lp:desk",
+       "Not printed: lp: The printer or class does not exist."},
+      {"no lp", [](FakeLp& lp) { lp.Remove(); }, "lp", "Not printed: lp: not found"},
+      {"a file below a file", [](FakeLp&) {}, "file:DIR/plain/out.txt",
+       "Not printed: printer file DIR/plain/out.txt: opening: Not a directory"},
+  };
+  for (const Case& c : cases) {
+    Scenario sc;
+    WriteDataSet(sc.dir.path());
+    sc.dir.Write("plain", "");
+    FakeLp lp;
+    c.prepare(lp);
+    const std::string dir = sc.dir.path().string() + "/";
+    auto in_dir = [&](std::string text) {
+      if (std::size_t at = text.find("DIR/"); at != std::string::npos) text.replace(at, 4, dir);
+      return text;
+    };
+    auto printer = MakePrinter(in_dir(c.setting), dir);
+    Session s(sc.console, *printer, sc.clock, sc.program_start, sc.disk, dir);
+    sc.Type("1{Enter}{Enter}p");
+    try {
+      RunCompanion(s);
+    } catch (const KeysExhausted&) {
+    }
+    std::string status = sc.Text(22, 2, 78) + sc.Text(23, 2, 78);
+    status.erase(status.find_last_not_of(' ') + 1);
+    EXPECT_EQ(status, in_dir(c.status)) << c.what;
+    EXPECT_EQ(sc.Text(4, 2, 27), "BALANCE OF CHECKING ACCOUNT") << c.what;
+    if (c.status.starts_with("Printed")) {
+      const std::string printed = sc.dir.Read("out.txt") + lp.Jobs();
+      EXPECT_NE(printed.find(" BALANCE OF CHECKING ACCOUNT 1"), std::string::npos) << c.what;
+    }
+  }
 }
 
 }  // namespace

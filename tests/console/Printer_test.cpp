@@ -6,11 +6,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <vector>
 
 #include "console/FilePrinter.h"
 #include "console/PrinterText.h"
+#include "support/FakeLp.h"
 #include "support/ReadFile.h"
 #include "text/ErrorCode.h"
 
@@ -28,42 +30,22 @@ int ErrorCodeOf(const std::function<void()>& step) {
   return 0;
 }
 
-class PrinterTest : public testing::Test {
+class PrinterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ =
-        fs::temp_directory_path() / ("tw_printer_" + std::to_string(::getpid()) + "_" +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() /
+           ("tw_printer_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    const char* path = std::getenv("PATH");
-    saved_path_ = path ? path : "";
   }
-  void TearDown() override {
-    ::setenv("PATH", saved_path_.c_str(), 1);
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { fs::remove_all(dir_); }
 
-  // Puts a stand-in lp first on PATH: it records its arguments and its input
-  // as one block per job, and exits with `status`.
-  void InstallLp(int status) {
-    fs::path bin = dir_ / "bin";
-    fs::create_directories(bin);
-    std::ofstream script(bin / "lp");
-    script << "#!/bin/sh\n"
-           << "echo \"args:$*\" >> '" << (dir_ / "jobs").string() << "'\n"
-           << "cat >> '" << (dir_ / "jobs").string() << "'\n"
-           << "echo 'request id is stand-in'\n"
-           << "exit " << status << "\n";
-    script.close();
-    fs::permissions(bin / "lp", fs::perms::owner_all);
-    ::setenv("PATH", (bin.string() + ":" + saved_path_).c_str(), 1);
-  }
-
-  std::string Jobs() const { return ReadFile(dir_ / "jobs"); }
+  void InstallLp(int status) { lp_.Install(status); }
+  std::string Jobs() const { return lp_.Jobs(); }
 
   fs::path dir_;
-  std::string saved_path_;
+  test::FakeLp lp_;
 };
 
 TEST_F(PrinterTest, DefaultIsPrinterTxtInTheDefaultDirectory) {
@@ -256,10 +238,47 @@ TEST_F(PrinterTest, FailingOrMissingLpIsADeviceFault) {
   failing->EndReport();
   EXPECT_EQ(Jobs(), "args:\nX\nargs:\nY\n");
 
-  ::setenv("PATH", dir_.string().c_str(), 1);
+  lp_.Remove();
   auto missing = MakePrinter("lp", dir_.string());
   missing->PrintLine("X");
   EXPECT_EQ(ErrorCodeOf([&] { missing->EndReport(); }), err::kDeviceFault);
+}
+
+// A printer that fails says why when the report is handed over: lp's own
+// message, "lp: not found", or the system's error for a file.
+TEST_F(PrinterTest, AFailingPrinterSaysWhy) {
+  std::ofstream(dir_ / "plain") << "a file, not a directory";
+  const std::string under_file = (dir_ / "plain" / "printer.txt").string();
+  const std::string nowhere = (dir_ / "missing" / "printer.txt").string();
+  struct Case {
+    const char* what;
+    std::function<void()> prepare;
+    std::string setting;
+    std::string reason;
+  } cases[] = {
+      {"a queue that refuses the job",
+       [&] { lp_.Install(1, "lp: The printer or class does not exist."); }, "lp:nosuch",
+       "lp: The printer or class does not exist."},
+      {"an lp that fails without a word", [&] { lp_.Install(2); }, "lp",
+       "lp failed to take the report (exit status 2)"},
+      {"no lp", [&] { lp_.Remove(); }, "lp", "lp: not found"},
+      {"a file below a file", [] {}, "file:" + under_file,
+       "printer file " + under_file + ": opening: Not a directory"},
+      {"a file in a missing directory", [] {}, "file:" + nowhere,
+       "printer file " + nowhere + ": opening: No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    c.prepare();
+    auto printer = MakePrinter(c.setting, dir_.string());
+    printer->PrintLine("X");
+    try {
+      printer->EndReport();
+      ADD_FAILURE() << c.what << ": no error";
+    } catch (const DeviceError& error) {
+      EXPECT_EQ(error.code(), err::kDeviceFault) << c.what;
+      EXPECT_EQ(std::string(error.what()), c.reason) << c.what;
+    }
+  }
 }
 
 TEST(MakePrinter, RefusesAnUnknownSetting) {

@@ -6,6 +6,7 @@
 
 #include "reports/ReportFixture.h"
 #include "shell/Menus.h"
+#include "support/FakeLp.h"
 #include "text/ErrorCode.h"
 
 namespace tw::test {
@@ -73,7 +74,7 @@ TEST(ReportPrinting, FiftyLinesASheetThenTheSummary) {
   EXPECT_EQ(sheets[1][7], kSummaryHeading);
   EXPECT_EQ(sheets[1][8], "           Deposits             $     51.00         $     51.00");
   EXPECT_TRUE(sheets[2].empty());
-  EXPECT_EQ(sc.printer.reports, 0);  // the report waits for its last key
+  EXPECT_EQ(sc.printer.reports, 1);  // handed over before "Done." shows
   EXPECT_EQ(sc.Text(24, 1, 44), " Done. Home for Main Menu, Esc for submenu  ");
   EXPECT_EQ(sc.At(24, 45).ch, 205);  // the frame's rule goes on
   EXPECT_EQ(sc.Text(20, 29, 28), "Printing to the test printer");
@@ -118,7 +119,8 @@ TEST(ReportPrinting, AnyOtherKeyOnThePrintedSummaryPrintsItAgain) {
   ASSERT_EQ(sheets.size(), 4u);
   EXPECT_EQ(sheets[1].size(), 8u);
   EXPECT_EQ(sheets[1], sheets[2]);
-  EXPECT_EQ(sc.printer.reports, 1);
+  // Each printing is handed over before its "Done." shows.
+  EXPECT_EQ(sc.printer.reports, 3);
   EXPECT_TRUE(sc.Shows("        MAIN MENU"));
 }
 
@@ -198,6 +200,46 @@ TEST(ReportPrinting, APrinterFaultAbandonsTheReport) {
   EXPECT_EQ(printer.abandoned, 1);
   EXPECT_EQ(printer.reports, 0);
   EXPECT_DOUBLE_EQ(sc.Header("check1.dat").balance, 5);
+}
+
+// A printer that fails when the report is handed over is reported before
+// "Done." shows: the handler's PRINTER ERROR, and then the main menu.
+TEST(ReportPrinting, APrinterThatFailsIsReportedBeforeDone) {
+  struct Case {
+    const char* what;
+    const char* report;  // the reports menu's choice
+    void (*prepare)(FakeLp&);
+    const char* setting;  // "" for a printer file below a plain file
+  } cases[] = {
+      {"a refusing queue, register", "1", [](FakeLp& lp) { lp.Install(1, "lp: refused"); }, "lp"},
+      {"a refusing queue, tax list", "2", [](FakeLp& lp) { lp.Install(1, "lp: refused"); },
+       "lp:desk"},
+      {"no lp, register", "1", [](FakeLp& lp) { lp.Remove(); }, "lp"},
+      {"an unwritable file, register", "1", [](FakeLp&) {}, ""},
+      {"an unwritable file, tax list", "2", [](FakeLp&) {}, ""},
+  };
+  for (const Case& c : cases) {
+    Scenario sc;
+    EntryRecord check = MakeEntry('C', 1, 5, 85, 245, "Doctor", 2, 245);
+    check.tax_flag = 'Y';
+    AddCheckEntries(sc, {check, MakeEntry('D', 1, 6, 85, 10, "Refund")}, 5);
+    sc.dir.Write("plain", "");
+    FakeLp lp;
+    c.prepare(lp);
+    const std::string setting =
+        *c.setting ? c.setting : "file:" + (sc.dir.path() / "plain" / "printer.txt").string();
+    auto printer = MakePrinter(setting, sc.dir.path().string());
+    // The page shown when the report first waits for a key.
+    std::string first_wait;
+    sc.console.set_on_dump([&](const HeadlessConsole&) {
+      for (int row = 1; row <= kScreenRows; ++row) first_wait += sc.Row(row) + "\n";
+    });
+    RunOn(sc, *printer,
+          std::string(c.report) + "{Enter}" + Period("010101", "123199", "P") + "{Dump} ");
+    EXPECT_NE(first_wait.find("PRINTER ERROR"), std::string::npos) << c.what << first_wait;
+    EXPECT_EQ(first_wait.find("Done."), std::string::npos) << c.what << first_wait;
+    EXPECT_TRUE(sc.Shows("        MAIN MENU")) << c.what;
+  }
 }
 
 }  // namespace

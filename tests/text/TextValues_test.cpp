@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "text/ErrorCode.h"
 
@@ -31,6 +32,73 @@ TEST(NumericValue, ReadsTheNumberAFieldHolds) {
 TEST(NumericValue, HugeExponentsDoNotWrapAround) {
   EXPECT_TRUE(std::isinf(NumericValue("1E99999999999")));
   EXPECT_EQ(NumericValue("1E-99999999999"), 0);
+}
+
+TEST(AmountValue, ReadsThousandsSeparatorsAndRefusesWhatANumberLeavesUnread) {
+  struct Case {
+    const char* text;
+    std::optional<double> value;  // nothing: refused
+  };
+  const Case cases[] = {
+      // Read as a number is read, blanks ignored, exponents as before.
+      {"30", 30},
+      {" 1 2.5", 12.5},
+      {".01", 0.01},
+      {"5.", 5},
+      {"-5", -5},
+      {"+7", 7},
+      {"1E2", 100},
+      {"1d2", 100},
+      {"2.5E-1", 0.25},
+      {"2E", 2},
+      {"", 0},
+      {"   ", 0},
+      {"\t", 0},
+      // Commas between groups of three.
+      {"1,234.56", 1234.56},
+      {"12,345", 12345},
+      {"123,456", 123456},
+      {"1,234,567.89", 1234567.89},
+      {"-1,234", -1234},
+      {"1,234.", 1234},
+      {"1, 234", 1234},
+      {"1,234E1", 12340},
+      // Any other comma.
+      {"12,50", std::nullopt},
+      {"1,2345", std::nullopt},
+      {"1,23", std::nullopt},
+      {"1234,567", std::nullopt},
+      {",123", std::nullopt},
+      {"1,", std::nullopt},
+      {"1,,234", std::nullopt},
+      {"1,234,56", std::nullopt},
+      {"1.234,56", std::nullopt},
+      {"1,234.567,8", std::nullopt},
+      // Anything else the number would stop at.
+      {"12.5.5", std::nullopt},
+      {"100 USD", std::nullopt},
+      {"$100", std::nullopt},
+      {"abc", std::nullopt},
+      {"12abc3", std::nullopt},
+      {"1E2x", std::nullopt},
+      {"--5", std::nullopt},
+      {"5-", std::nullopt},
+      {"-", std::nullopt},
+      {".", std::nullopt},
+      {"E2", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const std::optional<double> value = AmountValue(c.text);
+    ASSERT_EQ(value.has_value(), c.value.has_value()) << '"' << c.text << '"';
+    if (value) {
+      EXPECT_DOUBLE_EQ(*value, *c.value) << '"' << c.text << '"';
+    }
+  }
+}
+
+TEST(AmountValue, AHugeExponentReadsAsTheNumberReadsIt) {
+  EXPECT_TRUE(std::isinf(*AmountValue("1E99999999999")));
+  EXPECT_EQ(*AmountValue("1,000E-99999999999"), 0);
 }
 
 TEST(RoundToInteger, RoundsHalvesAwayFromZeroWithinSixteenBits) {

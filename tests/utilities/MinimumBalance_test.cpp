@@ -44,7 +44,8 @@ TEST(MinimumBalance, StoresTheTypedAmountInWholeDollars) {
   struct Case {
     const char* typed;  // the whole slot
     int stored;
-  } cases[] = {{"12.6", 13}, {"  20", 20}, {"    ", 0}, {"abc ", 0}, {"9999", 9999}};
+  } cases[] = {{"12.6", 13},   {"  20", 20},  {"    ", 0},
+               {"9999", 9999}, {"9 99", 999}, {"1E3 ", 1000}};
   for (const Case& c : cases) {
     Scenario sc;
     PrepareAccount(sc, 250);
@@ -78,6 +79,28 @@ TEST(MinimumBalance, RefusesANegativeOrTooLargeAmountAndAsksAgain) {
     EXPECT_EQ(sc.Header("check1.dat").minimum_balance, 250) << typed;
     EXPECT_EQ(sc.Text(25, 29, 28), std::string(28, ' ')) << typed;  // no message
   }
+}
+
+TEST(MinimumBalance, TextThatIsNoAmountIsADataErrorOnTheSlot) {
+  for (const char* typed : {"abc ", "12,5", "1,00", "999,", "1.5.", "5 $ ", "-   "}) {
+    Scenario sc;
+    PrepareAccount(sc, 250);
+    const std::vector<std::uint8_t> before = sc.Bytes("check1.dat");
+    OpenUtilities(sc);
+    sc.Type(std::string("7{Enter}") + typed + "{Enter}");
+    sc.Run();
+    EXPECT_EQ(sc.Text(25, 29, 28), kDataError) << typed;
+    EXPECT_EQ(sc.s.console.screen().cursor_row(), 12) << typed;
+    EXPECT_EQ(sc.s.console.screen().cursor_col(), 49) << typed;
+    EXPECT_EQ(sc.Bytes("check1.dat"), before) << typed;
+  }
+  // Corrected on the same form, the amount is stored.
+  Scenario sc;
+  PrepareAccount(sc, 250);
+  OpenUtilities(sc);
+  sc.Type("7{Enter}12,5{Enter}  75{Enter}");
+  sc.Run();
+  EXPECT_EQ(sc.Header("check1.dat").minimum_balance, 75);
 }
 
 TEST(MinimumBalance, AfterARefusalTheNextAmountIsStored) {

@@ -131,7 +131,7 @@ TEST(Picture, EveryTextLiesInsideThePictureAsRendered) {
   for (int name_length : {20, 60}) {
     Scenario sc;
     WriteWideDataSet(sc.dir.path(), name_length);
-    std::string keys;
+    std::string keys = "1{Enter}";  // the graphs' menu
     for (const char* graph : kGraphs) keys += std::string(graph) + "s{Esc}{Esc}";
     sc.Type(keys);
     RunPlot510(sc);
@@ -263,7 +263,7 @@ TEST(Printout, SaysWhereItWentOrWhyThePrinterFailed) {
     };
     auto printer = MakePrinter(in_dir(c.setting), dir);
     Session s(sc.console, *printer, sc.clock, sc.program_start, sc.disk, dir);
-    sc.Type("1{Enter}{Enter}p");
+    sc.Type("1{Enter}1{Enter}{Enter}p");
     try {
       RunCompanion(s);
     } catch (const KeysExhausted&) {

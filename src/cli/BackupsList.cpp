@@ -33,7 +33,9 @@ int RunBackupsList(const std::vector<std::string>& args, const Settings& setting
     return exit_status::kUsage;
   }
   Backups backups(BackupsRoot(settings), MakeRealSystemCalls());
-  std::vector<Backup> list = backups.List(home.path);
+  BackupsFound found = backups.Look(home.path);
+  for (const NotOurs& stranger : found.strangers) err << "tallywix: " << stranger.what() << "\n";
+  const std::vector<Backup>& list = found.backups;
   if (list.empty()) {
     out << "No backups of " << home.path.string() << ".\n";
     return exit_status::kEnded;

@@ -1,5 +1,7 @@
 #pragma once
-// `tallywix backups [DIR]`: the backups of a data directory, oldest first.
+// `tallywix backups [DIR]`: the complete backups of a data directory, oldest
+// first; what is found among them that tallywix did not make is named on the
+// error output and left alone.
 
 #include <filesystem>
 #include <ostream>

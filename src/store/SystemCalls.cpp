@@ -69,7 +69,43 @@ class RealSystemCalls : public SystemCalls {
     return result == -EINVAL ? 0 : result;
   }
   int ListDirectory(const std::string& path, std::vector<std::string>* names) override {
-    DIR* dir = ::opendir(path.c_str());
+    return ReadNames(::opendir(path.c_str()), names);
+  }
+  int OpenAt(int dir, const std::string& name, int flags, mode_t mode) override {
+    int fd;
+    do fd = ::openat(dir, name.c_str(), flags | O_CLOEXEC, mode);
+    while (fd < 0 && errno == EINTR);
+    return Checked(fd);
+  }
+  int StatAt(int dir, const std::string& name, struct stat* info, int flags) override {
+    return Checked(::fstatat(dir, name.c_str(), info, flags));
+  }
+  int RenameAt(int from_dir, const std::string& from, int to_dir, const std::string& to) override {
+    return Checked(::renameat(from_dir, from.c_str(), to_dir, to.c_str()));
+  }
+  int UnlinkAt(int dir, const std::string& name, int flags) override {
+    return Checked(::unlinkat(dir, name.c_str(), flags));
+  }
+  int MakeDirectoryAt(int dir, const std::string& name, mode_t mode) override {
+    return Checked(::mkdirat(dir, name.c_str(), mode));
+  }
+  int ListDirectoryAt(int dir, std::vector<std::string>* names) override {
+    // A copy of the descriptor, which the listing closes, read from the start.
+    int copy = ::fcntl(dir, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0) return -errno;
+    DIR* listing = ::fdopendir(copy);
+    if (!listing) {
+      int error = errno;
+      ::close(copy);
+      return -error;
+    }
+    ::rewinddir(listing);
+    return ReadNames(listing, names);
+  }
+
+ private:
+  // Reads and closes `dir` (null: the failed open, errno set).
+  static int ReadNames(DIR* dir, std::vector<std::string>* names) {
     if (!dir) return -errno;
     names->clear();
     errno = 0;

@@ -33,6 +33,20 @@ class SystemCalls {
   virtual int SyncDirectory(const std::string& path) = 0;
   // The names in a directory, without "." and "..".
   virtual int ListDirectory(const std::string& path, std::vector<std::string>* names) = 0;
+
+  // The same calls relative to an open directory `dir` (or AT_FDCWD), for
+  // names of the program's own that must not be reached through a link.
+  virtual int OpenAt(int dir, const std::string& name, int flags, mode_t mode) = 0;
+  // `flags` as fstatat's (AT_SYMLINK_NOFOLLOW: a link is described, not followed).
+  virtual int StatAt(int dir, const std::string& name, struct stat* info, int flags) = 0;
+  virtual int RenameAt(int from_dir, const std::string& from, int to_dir,
+                       const std::string& to) = 0;
+  // `flags` as unlinkat's (AT_REMOVEDIR removes an empty directory); a link
+  // is removed itself, never what it points at.
+  virtual int UnlinkAt(int dir, const std::string& name, int flags) = 0;
+  virtual int MakeDirectoryAt(int dir, const std::string& name, mode_t mode) = 0;
+  // The names in the open directory `dir`, without "." and "..".
+  virtual int ListDirectoryAt(int dir, std::vector<std::string>* names) = 0;
 };
 
 // The real system calls (EINTR is retried where a call can be interrupted).

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "cli/Home.h"
+#include "store/Backups.h"
 #include "support/ChildRun.h"
 #include "support/Scenario.h"
 
@@ -63,6 +66,32 @@ TEST(BackupsList, ListsTheBackupsTheUtilitiesMade) {
   // The directory must exist; one word at most.
   EXPECT_EQ(run({"backups", (data / "missing").string()}).status, 2);
   EXPECT_EQ(run({"backups", data.path().string(), "more"}).status, 2);
+}
+
+// What a kill left half made is no backup, and what is not the program's
+// is named on the error output, not listed and not followed.
+TEST(BackupsList, ListsOnlyCompleteBackupsAndNamesWhatIsNotTheProgramsThere) {
+  TempDir data, state, outside;
+  data.Write("check1.dat", std::string(46, 'c'));
+  outside.Write("check1.dat", "not a backup");
+  Backups backups(state / "tallywix" / "backups", MakeRealSystemCalls());
+  const fs::path made = backups.Make(data.path(), {"check1.dat"}, BackupReason::kSort);
+  const fs::path home = backups.FolderOf(data.path());
+  fs::create_directory(home / "building.part");
+  std::ofstream(home / "building.part" / "check1.dat").flush();  // killed at its first write
+  const fs::path link = home / "2000-01-01T00-00-00.000-sort";
+  fs::create_directory_symlink(outside.path(), link);
+
+  ChildRun child;
+  child.args = {"backups", data.path().string()};
+  child.env = {{"XDG_STATE_HOME", state.path().string()}, {"HOME", "/nonexistent"}};
+  ChildResult listed = RunChild(TALLYWIX_BINARY, child);
+  EXPECT_EQ(listed.status, 0);
+  EXPECT_EQ(listed.out, "Backups of " + data.path().string() + ", oldest first, in " +
+                            home.string() + ":\n" + made.filename().string() + "  check1.dat\n");
+  EXPECT_EQ(listed.err, "tallywix: " + link.string() +
+                            " is a link, not what tallywix makes there: left alone\n");
+  EXPECT_EQ(outside.Names(), std::set<std::string>{"check1.dat"});
 }
 
 }  // namespace

@@ -5,6 +5,11 @@
 #include "store/Backups.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
+#include <map>
 
 #include "store/Disk.h"
 #include "store/ErrnoMapping.h"
@@ -89,6 +94,20 @@ TEST(Backups, TheNewestTenAreKeptAndTheLastBeforeNewDataFiles) {
   EXPECT_EQ(list.front().reason, BackupReason::kPack);
 }
 
+// Every regular file under `dir` with its bytes, and every folder, link
+// and other thing by its kind; links are not followed.
+std::map<std::string, std::string> TreeOf(const fs::path& dir) {
+  std::map<std::string, std::string> tree;
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+    const std::string name = entry.path().lexically_relative(dir).string();
+    tree[name] = entry.is_symlink()        ? "link to " + fs::read_symlink(entry.path()).string()
+                 : entry.is_regular_file() ? ReadFile(entry.path())
+                 : entry.is_directory()    ? "folder"
+                                           : "other";
+  }
+  return tree;
+}
+
 // Whatever step fails, the error is the one of its call, no part of the new
 // backup stays, and the backups made before are whole.
 TEST(Backups, AFailingBackupLeavesNothingHalfMade) {
@@ -107,6 +126,7 @@ TEST(Backups, AFailingBackupLeavesNothingHalfMade) {
       {"i/o on read", kSource, Call::kPRead, EIO, 57},
       {"write protected", kFolder, Call::kMkdir, EROFS, 70},
       {"missing way", kFolder, Call::kMkdir, ENOENT, 64},  // never a silent "not found"
+      {"not renamed into place", kFolder, Call::kRename, EIO, 57},
   };
   for (const Case& c : cases) {
     TempDir data, state;
@@ -115,8 +135,9 @@ TEST(Backups, AFailingBackupLeavesNothingHalfMade) {
     auto calls = std::make_shared<FaultySystemCalls>();
     Backups backups(state / "backups", calls);
     fs::path before = backups.Make(data.path(), {"check1.dat"}, BackupReason::kSort);
-    // The fault comes once the new backup is under way: at its folder, or
-    // at the copy of its second file.
+    // The fault comes once the new backup is under way: at its first
+    // folder made or its rename into place, or at the copy of its second
+    // file.
     bool armed = false;
     calls->before_open = [&](const std::string& path) {
       bool copy = path.starts_with(state.path().string());
@@ -132,9 +153,89 @@ TEST(Backups, AFailingBackupLeavesNothingHalfMade) {
     std::vector<Backup> list = backups.List(data.path());
     ASSERT_EQ(list.size(), 1u) << c.what;
     EXPECT_EQ(list[0].folder, before) << c.what;
+    EXPECT_EQ(TreeOf(before.parent_path()).size(), 3u) << c.what;  // with the note
     EXPECT_EQ(ReadFile(before / "check1.dat"), std::string(46, 'c')) << c.what;
     EXPECT_EQ(data.Names(), (std::set<std::string>{"INVEST.DAT", "check1.dat"})) << c.what;
     EXPECT_EQ(data.Read("INVEST.DAT"), std::string(46, 'i')) << c.what;
+  }
+}
+
+// Something at one of the backups' own names that the program did not make
+// there, most of them leading out of the backups: the next backup refuses
+// before it makes or removes anything, names it, and leaves it and what it
+// leads to as they were.
+TEST(Backups, WhatIsNotTheProgramsAtItsNamesIsLeftAloneAndNamed) {
+  const std::string oldest = "2000-01-01T00-00-00.000-sort";
+  // Each plants its thing in the data directory's folder of backups, `home`,
+  // and returns where it is.
+  using Plant = std::function<fs::path(const fs::path& home, const fs::path& outside)>;
+  auto link_at = [](std::string name) -> Plant {
+    return [name](const fs::path& home, const fs::path& outside) {
+      fs::create_directory_symlink(outside, home / name);
+      return home / name;
+    };
+  };
+  struct Case {
+    const char* what;
+    Plant plant;
+    std::size_t listed;  // of the ten backups there before
+  } cases[] = {
+      {"a link at a backup's name", link_at(oldest), 10},
+      {"a link at the work folder", link_at("building.part"), 10},
+      {"a link at the folder of an old backup being removed", link_at("removing.part"), 10},
+      {"a link in the backup to go next",
+       [](const fs::path& home, const fs::path& outside) {
+         std::set<fs::path> folders(fs::directory_iterator(home), {});
+         const fs::path link = *folders.begin() / "check1.dat";
+         fs::remove(link);
+         fs::create_symlink(outside / "check1.dat", link);
+         return link;
+       },
+       10},
+      {"a FIFO at a backup's name",
+       [&](const fs::path& home, const fs::path&) {
+         EXPECT_EQ(mkfifo((home / oldest).c_str(), 0600), 0);
+         return home / oldest;
+       },
+       10},
+      {"a file where the work folder belongs",
+       [](const fs::path& home, const fs::path&) {
+         std::ofstream(home / "building.part") << "mine";
+         return home / "building.part";
+       },
+       10},
+      {"a link at the folder of the data directory's backups",
+       [](const fs::path& home, const fs::path& outside) {
+         fs::rename(home, outside / "moved");
+         fs::create_directory_symlink(outside / "moved", home);
+         return home;
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    TempDir data, state, outside;
+    data.Write("check1.dat", std::string(46, 'c'));
+    outside.Write("check1.dat", "precious");
+    Backups backups(state / "backups", MakeRealSystemCalls());
+    for (int i = 0; i < kBackupsKept; ++i)
+      backups.Make(data.path(), {"check1.dat"}, BackupReason::kSort);
+    const fs::path home = backups.FolderOf(data.path());
+    const fs::path planted = c.plant(home, outside.path());
+    const auto outside_before = TreeOf(outside.path());
+    const auto home_before = TreeOf(home);
+    std::string message;
+    try {
+      backups.Make(data.path(), {"check1.dat"}, BackupReason::kSort);
+    } catch (const DeviceError& e) {
+      EXPECT_EQ(e.code(), err::kBadFileName) << c.what;
+      message = e.what();
+    }
+    EXPECT_NE(message.find(planted.string() + " is a"), std::string::npos)
+        << c.what << ": " << message;
+    EXPECT_NE(message.find("left alone"), std::string::npos) << c.what << ": " << message;
+    EXPECT_EQ(TreeOf(outside.path()), outside_before) << c.what;
+    EXPECT_EQ(TreeOf(home), home_before) << c.what;
+    EXPECT_EQ(backups.List(data.path()).size(), c.listed) << c.what;
   }
 }
 

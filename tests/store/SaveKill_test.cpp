@@ -4,8 +4,7 @@
 // during a save ends the program only once the save is complete.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <signal.h>
 
 #include <cerrno>
 #include <functional>
@@ -14,6 +13,7 @@
 #include "store/NewFiles.h"
 #include "store/Rollback.h"
 #include "store/SaveFixture.h"
+#include "support/ForkedRun.h"
 
 namespace tw {
 namespace {
@@ -22,6 +22,7 @@ using testing::CallsOf;
 using testing::ContentAfter;
 using testing::ContentOf;
 using testing::DirContent;
+using testing::KilledBy;
 using testing::SaveBench;
 using testing::SaveKind;
 using testing::SaveKinds;
@@ -29,24 +30,11 @@ using testing::SaveKinds;
 // Runs `work` in a child process that sends itself `signo` just before its
 // changing system call `n`; returns the child's wait status.
 int RunKilledAt(SaveBench& bench, int n, int signo, const std::function<void()>& work) {
-  pid_t child = fork();
-  if (child == 0) {
+  return testing::RunInChild([&] {
     bench.calls->Restart();
     bench.calls->SignalAt(n, signo);
-    try {
-      work();
-    } catch (...) {
-      _exit(2);
-    }
-    _exit(0);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return status;
-}
-
-bool KilledBy(int status, int signo) {
-  return WIFSIGNALED(status) && WTERMSIG(status) == signo;
+    work();
+  });
 }
 
 TEST(SaveKilled, AtEveryCallTheNextStartFindsTheSaveWholeOrNotAtAll) {

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -47,18 +48,11 @@ class FaultySystemCalls : public SystemCalls {
   void SpareFilesUnder(std::string folder) { spared_folder_ = std::move(folder); }
 
   int Open(const std::string& path, int flags, mode_t mode) override {
-    if (!spared_folder_.empty() && path.starts_with(spared_folder_)) {
-      int fd = real_->Open(path, flags, mode);
-      if (fd >= 0) spared_fds_.insert(fd);
-      return fd;
-    }
-    if (auto fault = Fault(Call::kOpen)) return *fault;
-    if (before_open) before_open(path);
-    if (writes_fail_ && (flags & O_ACCMODE) != O_RDONLY) return -writes_fail_;
-    return real_->Open(path, flags, mode);
+    return Opened(path, flags, [&] { return real_->Open(path, flags, mode); });
   }
   int Close(int fd) override {
     int result = real_->Close(fd);  // the descriptor is released even when a close fails
+    paths_.erase(fd);
     if (spared_fds_.erase(fd)) return result;
     return Fault(Call::kClose).value_or(result);
   }
@@ -115,6 +109,42 @@ class FaultySystemCalls : public SystemCalls {
     return real_->SyncDirectory(path);
   }
 
+  // The calls relative to a directory fail as their kinds above do; a path
+  // handed to the hooks is the directory's path and the name.
+  int OpenAt(int dir, const std::string& name, int flags, mode_t mode) override {
+    return Opened(PathAt(dir, name), flags, [&] { return real_->OpenAt(dir, name, flags, mode); });
+  }
+  int StatAt(int dir, const std::string& name, struct stat* info, int flags) override {
+    if (auto fault = FaultOn(dir, Call::kStat)) return *fault;
+    return real_->StatAt(dir, name, info, flags);
+  }
+  int RenameAt(int from_dir, const std::string& from, int to_dir, const std::string& to) override {
+    if (!spared_fds_.contains(from_dir)) {
+      if (auto fault = Fault(Call::kRename)) return *fault;
+      if (before_rename) before_rename(PathAt(from_dir, from), PathAt(to_dir, to));
+      if (writes_fail_) return -writes_fail_;
+    }
+    return real_->RenameAt(from_dir, from, to_dir, to);
+  }
+  int UnlinkAt(int dir, const std::string& name, int flags) override {
+    if (!spared_fds_.contains(dir)) {
+      if (auto fault = Fault(flags & AT_REMOVEDIR ? Call::kRmdir : Call::kUnlink)) return *fault;
+      if (writes_fail_) return -writes_fail_;
+    }
+    return real_->UnlinkAt(dir, name, flags);
+  }
+  int MakeDirectoryAt(int dir, const std::string& name, mode_t mode) override {
+    if (!spared_fds_.contains(dir)) {
+      if (auto fault = Fault(Call::kMkdir)) return *fault;
+      if (writes_fail_) return -writes_fail_;
+    }
+    return real_->MakeDirectoryAt(dir, name, mode);
+  }
+  int ListDirectoryAt(int dir, std::vector<std::string>* names) override {
+    if (auto fault = FaultOn(dir, Call::kList)) return *fault;
+    return real_->ListDirectoryAt(dir, names);
+  }
+
  private:
   struct Pending {
     Call call;
@@ -129,12 +159,31 @@ class FaultySystemCalls : public SystemCalls {
   std::optional<int> FaultOn(int fd, Call call) {
     return spared_fds_.contains(fd) ? std::nullopt : Fault(call);
   }
+  template <typename RealOpen>
+  int Opened(const std::string& path, int flags, const RealOpen& open) {
+    const bool spared = !spared_folder_.empty() && path.starts_with(spared_folder_);
+    if (!spared) {
+      if (auto fault = Fault(Call::kOpen)) return *fault;
+      if (before_open) before_open(path);
+      if (writes_fail_ && (flags & O_ACCMODE) != O_RDONLY) return -writes_fail_;
+    }
+    int fd = open();
+    if (fd < 0) return fd;
+    paths_[fd] = path;
+    if (spared) spared_fds_.insert(fd);
+    return fd;
+  }
+  std::string PathAt(int dir, const std::string& name) const {
+    auto known = paths_.find(dir);
+    return known == paths_.end() ? name : known->second + "/" + name;
+  }
 
   std::shared_ptr<SystemCalls> real_ = MakeRealSystemCalls();
   std::optional<Pending> fault_;
   int writes_fail_ = 0;
   std::string spared_folder_;
   std::set<int> spared_fds_;
+  std::map<int, std::string> paths_;  // of the open descriptors
 };
 
 }  // namespace tw::testing

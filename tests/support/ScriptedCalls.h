@@ -49,6 +49,12 @@ class ScriptedCalls : public SystemCalls {
     signal_at_ = n;
     signo_ = signo;
   }
+  // The process sends itself `signo` just before its first changing call
+  // of kind `call`.
+  void SignalAtFirst(Call call, int signo) {
+    signal_at_first_ = call;
+    signo_ = signo;
+  }
   // Every changing call fails as on a write-protected disk.
   void set_read_only(bool read_only) { read_only_ = read_only; }
   int count() const { return count_; }
@@ -110,12 +116,44 @@ class ScriptedCalls : public SystemCalls {
   int ListDirectory(const std::string& path, std::vector<std::string>* names) override {
     return real_->ListDirectory(path, names);
   }
+  // The calls relative to a directory count and fail as their kinds above
+  // do, logged with the directory's path and the name.
+  int OpenAt(int dir, const std::string& name, int flags, mode_t mode) override {
+    const std::string path = PathAt(dir, name);
+    if ((flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0)
+      if (int fault = Changing(Call::kOpen, path)) return fault;
+    int fd = real_->OpenAt(dir, name, flags, mode);
+    if (fd >= 0) paths_[fd] = path;
+    return fd;
+  }
+  int StatAt(int dir, const std::string& name, struct stat* info, int flags) override {
+    return real_->StatAt(dir, name, info, flags);
+  }
+  int RenameAt(int from_dir, const std::string& from, int to_dir, const std::string& to) override {
+    if (int fault = Changing(Call::kRename, PathAt(from_dir, from))) return fault;
+    return real_->RenameAt(from_dir, from, to_dir, to);
+  }
+  int UnlinkAt(int dir, const std::string& name, int flags) override {
+    const Call call = flags & AT_REMOVEDIR ? Call::kRmdir : Call::kUnlink;
+    if (int fault = Changing(call, PathAt(dir, name))) return fault;
+    return real_->UnlinkAt(dir, name, flags);
+  }
+  int MakeDirectoryAt(int dir, const std::string& name, mode_t mode) override {
+    if (int fault = Changing(Call::kMkdir, PathAt(dir, name))) return fault;
+    return real_->MakeDirectoryAt(dir, name, mode);
+  }
+  int ListDirectoryAt(int dir, std::vector<std::string>* names) override {
+    return real_->ListDirectoryAt(dir, names);
+  }
 
  private:
   // The negated errno the call fails with, or 0 when it goes ahead.
   int Changing(Call call, const std::string& path) {
     ++count_;
-    if (count_ == signal_at_) ::kill(::getpid(), signo_);
+    if (count_ == signal_at_ || (signal_at_first_ && *signal_at_first_ == call)) {
+      signal_at_first_.reset();
+      ::kill(::getpid(), signo_);
+    }
     log.push_back({call, path});
     if (read_only_) return -EROFS;
     if (every_ && every_->first == call) return -every_->second;
@@ -123,11 +161,17 @@ class ScriptedCalls : public SystemCalls {
     return 0;
   }
 
+  std::string PathAt(int dir, const std::string& name) const {
+    auto known = paths_.find(dir);
+    return known == paths_.end() ? name : known->second + "/" + name;
+  }
+
   std::shared_ptr<SystemCalls> real_ = MakeRealSystemCalls();
   std::map<int, std::string> paths_;
   int count_ = 0;
   int fail_first_ = 0, fail_last_ = -1, errno_ = 0;
   int signal_at_ = 0, signo_ = 0;
+  std::optional<Call> signal_at_first_;
   bool read_only_ = false;
   std::optional<std::pair<Call, int>> every_;
 };

@@ -3,6 +3,7 @@
 // backups never push out the last one taken before new data files.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 
@@ -113,6 +114,55 @@ TEST(SortBackups, ABackupThatFailsChangesNothing) {
       EXPECT_TRUE(sc.Shows("SELECT A PROGRAM:")) << what;
       EXPECT_EQ(sc.Bytes(r.file), before) << what;
     }
+  }
+}
+
+// Something planted among the backups (a link out of them, a FIFO where
+// the backup is built) stops the sort before it changes anything: the
+// message says what it is and where, and it is left as it was.
+TEST(SortBackups, WhatIsNotTheProgramsAmongTheBackupsStopsTheSortAndIsNamed) {
+  const struct {
+    const char* name;
+    const char* kind;
+  } cases[] = {{"2000-01-01T00-00-00.000-sort", "A LINK"}, {"building.part", "A FIFO"}};
+  for (const auto& c : cases) {
+    Scenario sc;
+    TempDir outside;
+    outside.Write("check1.dat", "precious");
+    StartDataFiles(sc.dir.path());
+    AddEntries(sc.File("check1.dat"), Unsorted('C'));
+    const std::vector<std::uint8_t> before = sc.Bytes("check1.dat");
+    OpenUtilities(sc);
+    sc.Type("2{Enter}");
+    sc.Run();
+    ASSERT_TRUE(ShowsUtilitiesMenu(sc)) << c.name;
+    const std::filesystem::path home = sc.disk.backups().FolderOf(sc.dir.path());
+    const std::filesystem::path planted = home / c.name;
+    if (std::string(c.kind) == "A LINK")
+      std::filesystem::create_directory_symlink(outside.path(), planted);
+    else
+      ASSERT_EQ(mkfifo(planted.c_str(), 0600), 0);
+    AddEntries(sc.File("check1.dat"), Unsorted('C'));
+    const std::vector<std::uint8_t> unsorted = sc.Bytes("check1.dat");
+    ASSERT_NE(unsorted, before);
+
+    sc.Type("2{Enter}");
+    sc.Run(Destination::kUtilitiesMenu);
+    const std::string message = "LEFT ALONE IN THE BACKUPS: " + std::string(c.kind);
+    EXPECT_EQ(sc.Text(9, 30, static_cast<int>(message.size()) + 1), message + " ") << c.name;
+    // As much of its path as fits the row.
+    std::string row = sc.Row(10).substr(29);
+    row.erase(row.find_last_not_of(std::string(" \0", 2)) + 1);
+    EXPECT_TRUE(row.ends_with(c.name)) << row;
+    EXPECT_TRUE((home.filename().string() + "/" + c.name).ends_with(row)) << row;
+    EXPECT_EQ(sc.Bytes("check1.dat"), unsorted) << c.name;
+    EXPECT_FALSE(sc.dir.Names().contains("SORT.DAT")) << c.name;
+    EXPECT_EQ(outside.Names(), std::set<std::string>{"check1.dat"}) << c.name;
+    EXPECT_EQ(outside.Read("check1.dat"), "precious") << c.name;
+    EXPECT_EQ(sc.disk.backups().List(sc.dir.path()).size(), 1u) << c.name;
+    sc.Type(" ");
+    sc.Run(Destination::kMainMenu);
+    EXPECT_TRUE(sc.Shows("SELECT A PROGRAM:")) << c.name;
   }
 }
 

@@ -65,7 +65,9 @@ const Writer kAccountAdded{"an investment account added", "3{Enter}4{Enter}1{Ent
 TEST(LinkedDataFiles, NoWriterWritesThroughALinkOrReplacesIt) {
   struct Case {
     const char* file;
-    std::vector<Writer> writers;  // each opens the file; all but the second sorts write it
+    // Each writes the file, but for the sorts of GROUP1.dat and INVCAT.DAT,
+    // which open it beside the file they write.
+    std::vector<Writer> writers;
   } cases[] = {
       {"check1.dat", {kDeposit, kCheckSort}},
       {"GROUP1.dat", {kGroupAdded, kCheckSort}},
@@ -117,7 +119,13 @@ TEST(LinkedDataFiles, ALinkedDataDirectoryTakesEveryWriter) {
       }
       fs::create_directory_symlink(elsewhere / "data", linked);
       StartUnsortedData(sc, linked, drive);
-      const DirContent before = ContentOf(elsewhere / "data");
+      // The data files' bytes, without the hand-over file start-up reads.
+      auto data_files = [&] {
+        DirContent content = ContentOf(elsewhere / "data");
+        content.erase("CHAIN.tw");
+        return content;
+      };
+      const DirContent before = data_files();
 
       sc.Type(DumpAfterEach(writer.keys));
       bool refused = false;
@@ -125,7 +133,7 @@ TEST(LinkedDataFiles, ALinkedDataDirectoryTakesEveryWriter) {
           [&](const HeadlessConsole&) { refused = refused || sc.Shows(kRefused); });
       sc.Run();
       EXPECT_FALSE(refused) << label;
-      EXPECT_NE(ContentOf(elsewhere / "data"), before) << label;
+      EXPECT_NE(data_files(), before) << label;
       EXPECT_TRUE(fs::is_symlink(linked)) << label;
     }
   }

@@ -1,6 +1,8 @@
 // The period summary of the register and the investment account report:
 // six rows of period and whole-file totals, the last one computed. Showing
-// it stores the whole-file result as the balance of the entry file.
+// it stores the whole-file result as the balance of the entry file, unless
+// the file is damaged: its header then stays as it is, and the refusal is
+// told once the summary has been seen.
 
 #include <array>
 #include <string>
@@ -64,6 +66,17 @@ void DrawSummary(Session& s, const std::array<std::string, kRows>& rows) {
   for (int w = 0; w < kRows; ++w) WriteAt(s, 7 + w, kSummaryCol, rows[w]);
 }
 
+// Stores `result` as the balance of a sound entry file; false, with nothing
+// written, for a damaged one.
+bool StoreResult(Session& s, double result) {
+  bool damaged = false;
+  Attempt(s, place::kSummaryHeader, [&] { damaged = s.files.EntryFileDamaged(); });
+  if (damaged) return false;
+  s.files.header.balance = result;
+  AttemptSave(s, place::kSummaryHeader, [&] { s.files.WriteHeader(); });
+  return true;
+}
+
 }  // namespace
 
 void ShowSummary(Session& s) {
@@ -72,8 +85,7 @@ void ShowSummary(Session& s) {
   // Any key but the last ones shows (and prints) the summary again.
   for (;;) {
     ComputeResult(r);
-    s.files.header.balance = r.totals[16];
-    AttemptSave(s, place::kSummaryHeader, [&] { s.files.WriteHeader(); });
+    const bool stored = StoreResult(s, r.totals[16]);
     if (printing && r.lines_on_page > kMostLinesBeforeSummary)
       ReportFormFeed(s, ReportSink::kPrinter, place::kSummaryPrint);
     r.lines_on_page = 0;
@@ -87,7 +99,10 @@ void ShowSummary(Session& s) {
     }
     WriteAt(s, 24, 1, kDonePrompt);
     WritePromptTail(s);
-    if (ActOnPromptKey(s, true)) return;
+    const bool left = ActOnPromptKey(s, true);
+    // The message every writer gives for a damaged file, then the main menu.
+    if (!stored) Attempt(s, place::kSummaryHeader, [&] { s.files.RefuseDamagedEntryFile(); });
+    if (left) return;
   }
 }
 

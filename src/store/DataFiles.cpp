@@ -113,12 +113,8 @@ void DataFiles::AppendEntry() {
     RaiseError(err::kBadRecordNumber, "bad record number " + std::to_string(header.next_record));
   // Checked before writing, so a full file gets no entry its header cannot count.
   if (header.next_record == kLargestRecord) RaiseError(err::kOverflow, "overflow");
-  // A header that claims more entries than the file holds is damaged: the
-  // save would pad the file with blank entries up to it. Entries past the
-  // count (left by sorts of earlier versions) are fine to write over. The
-  // entries a save holds count: a save may append several.
-  if (header.next_record > record_count() + 1)
-    RaiseError(err::kBadRecordNumber, "the header counts more entries than the file holds");
+  // A damaged file (one whose header counts past its end) takes no entry:
+  // the write below refuses it.
   WriteEntry(header.next_record);
   ++header.next_record;
 }
@@ -145,8 +141,15 @@ void DataFiles::WriteInvestHeader() {
 }
 
 int DataFiles::record_count() {
-  int count = Slot2().record_count();
-  return held_ ? std::max(count, held_->LastRecord(slot2_name_)) : count;
+  return RecordsHeld(2, Slot2().record_count());
+}
+
+bool DataFiles::EntryFileDamaged() {
+  return Damage(2) != nullptr;
+}
+
+void DataFiles::RefuseDamagedEntryFile() {
+  RefuseIfDamaged(2);
 }
 
 std::string DataFiles::ReadName(int record) {
@@ -164,13 +167,10 @@ void DataFiles::WriteName(int record, const std::string& name) {
 
 void DataFiles::AppendName(const std::string& name) {
   // A names file never started has no place for names: writing would go
-  // over its first records. One whose count lies past its end is damaged
-  // (record 2 of a group file, the owner's name, may be missing).
+  // over its first records. A damaged one takes no name: the write below
+  // refuses it.
   if (next_name_record < kFirstNameRecord)
     RaiseError(err::kBadRecordNumber, "bad record number " + std::to_string(next_name_record));
-  int names_held = held_ ? held_->LastRecord(slot1_name_) : 0;
-  if (next_name_record > std::max({Slot1().record_count() + 1, names_held + 1, kFirstNameRecord}))
-    RaiseError(err::kBadRecordNumber, "the header counts more names than the file holds");
   WriteName(next_name_record, name);
   ++next_name_record;
 }
@@ -248,6 +248,7 @@ void DataFiles::WriteSlot2(int record, const EntryBytes& bytes) {
 void DataFiles::Put(int slot, int record, const std::uint8_t* bytes) {
   if (!held_) RefuseWhileUnfinished();  // a save checked before it began
   RandomFile& file = slot == 1 ? Slot1() : Slot2();
+  RefuseIfDamaged(slot);
   if (held_)
     held_->Hold(slot == 1 ? slot1_name_ : slot2_name_, slot == 1 ? slot1_ : slot2_, record, bytes);
   else
@@ -275,6 +276,32 @@ void DataFiles::Get(int slot, int record, std::uint8_t* bytes) {
   RandomFile& file = slot == 1 ? Slot1() : Slot2();
   if (held_ && held_->Find(slot == 1 ? slot1_name_ : slot2_name_, record, bytes)) return;
   file.Read(record, bytes);
+}
+
+int DataFiles::RecordsHeld(int slot, int on_disk) const {
+  return held_ ? std::max(on_disk, held_->LastRecord(slot == 1 ? slot1_name_ : slot2_name_))
+               : on_disk;
+}
+
+const char* DataFiles::Damage(int slot) {
+  RandomFile& file = slot == 1 ? Slot1() : Slot2();
+  const std::int64_t size = file.size_in_bytes();
+  // Writing its first record would make up the rest of it.
+  if (size > 0 && size < file.record_length()) return "the file is shorter than its header";
+  const int records =
+      RecordsHeld(slot, static_cast<int>((size + file.record_length() - 1) / file.record_length()));
+  // Records past the count (left by sorts of earlier versions) are fine to
+  // write over. Record 2 of a group file, the owner's name, may be missing.
+  if (slot == 2 && header.next_record > records + 1)
+    return "the header counts more entries than the file holds";
+  if (slot == 1 && next_name_record > std::max(records + 1, kFirstNameRecord))
+    return "the header counts more names than the file holds";
+  return nullptr;
+}
+
+void DataFiles::RefuseIfDamaged(int slot) {
+  if (const char* damage = Damage(slot))
+    RaiseError(err::kBadRecordNumber, (slot == 1 ? slot1_name_ : slot2_name_) + ": " + damage);
 }
 
 void DataFiles::RecoverIfNewDrive() {

@@ -72,6 +72,13 @@ class DataFiles {
   void WriteInvestHeader();
   // The records in the file of slot 2, its header included.
   int record_count();
+  // A file is damaged when it is cut shorter than its header, or when its
+  // header counts more records than it holds (NextRecord, NextNameRecord):
+  // its stored values are the one record of what was lost. No write goes
+  // into a damaged file: each raises the bad-record-number error (63) and
+  // writes nothing. These tell it of slot 2's file beforehand.
+  bool EntryFileDamaged();
+  void RefuseDamagedEntryFile();
 
   // Slot 1: names are 20 characters, record 1 holds NextNameRecord.
   // A slot without a file raises the bad-file-number error (52).
@@ -130,6 +137,12 @@ class DataFiles {
   // Reads one record of a slot's file: a record a running save holds, else
   // the file's.
   void Get(int slot, int record, std::uint8_t* bytes);
+  // The records of a slot's file holding `on_disk`, with those a running
+  // save holds.
+  int RecordsHeld(int slot, int on_disk) const;
+  // Why the file of a slot is damaged; null when it is not.
+  const char* Damage(int slot);
+  void RefuseIfDamaged(int slot);
   void RecoverIfNewDrive();
   // Before any write: the data drive must hold no unfinished save.
   void RefuseWhileUnfinished();

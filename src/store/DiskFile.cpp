@@ -3,6 +3,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "store/ErrnoMapping.h"
@@ -115,8 +116,8 @@ class DiskFile : public RandomFile {
   std::unique_ptr<ReadWindow> window_;  // the entries' reads; none: the disk's
 };
 
-// Only a regular file holds records: anything else at the name is as bad a
-// name for a data file as a directory is.
+// Only a regular file holds records: anything else at the name (a pipe, a
+// device, a link) is as bad a name for a data file as a directory is.
 void RequireRegularFile(SystemCalls& calls, int fd, const std::string& shown_name) {
   struct stat info;
   int error = calls.FStat(fd, &info);
@@ -134,9 +135,13 @@ std::unique_ptr<RandomFile> OpenDiskFile(std::shared_ptr<SystemCalls> calls,
                                          bool read_only, Reads reads) {
   if (record_length < 1 || record_length > 32767)
     RaiseError(err::kIllegalArgument, "bad record length for " + shown_name);
-  // Never waits on a pipe or a device standing at a data file's name.
-  int flags = (read_only ? O_RDONLY : O_RDWR | O_CREAT) | O_NONBLOCK;
+  // Never waits on a pipe or a device standing at a data file's name, and
+  // never follows a link there: a save would write into the file behind it
+  // while a sort put a file of its own in the link's place. A linked
+  // directory is followed as any directory is.
+  int flags = (read_only ? O_RDONLY : O_RDWR | O_CREAT) | O_NONBLOCK | O_NOFOLLOW;
   int fd = calls->Open(path.string(), flags, 0666);
+  if (fd == -ELOOP) RaiseError(err::kBadFileName, shown_name + " is a link, not a regular file");
   if (fd < 0) RaiseSystemError(-fd, "cannot open " + shown_name);
   RequireRegularFile(*calls, fd, shown_name);
   return std::make_unique<DiskFile>(std::move(calls), fd, shown_name, record_length, reads,

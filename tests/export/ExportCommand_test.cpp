@@ -4,6 +4,7 @@
 #include "cli/ExportCommand.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -114,6 +115,28 @@ TEST_F(ExportCommand, RefusesWhatItCannotDo) {
   }
   EXPECT_EQ(Contents(data.dir.path()), before);
   EXPECT_TRUE(empty.Names().empty());
+}
+
+// A data file that is a pipe or a link is refused by name, and nothing
+// is exported.
+TEST_F(ExportCommand, APipeOrALinkAtADataFileIsNamedAndNothingExported) {
+  for (const std::string name : {"GROUP1.dat", "INVEST.DAT"}) {
+    for (bool link : {false, true}) {
+      ExportData linked;
+      TempDir outside;
+      std::filesystem::rename(linked.dir / name, outside / name);
+      if (link)
+        std::filesystem::create_symlink(outside / name, linked.dir / name);
+      else
+        ASSERT_EQ(mkfifo((linked.dir / name).c_str(), 0600), 0);
+      BinaryRun run = RunTallywix("export " + ShellQuoted(linked.dir.path().string()) + " 2>&1");
+      EXPECT_EQ(run.status, 1) << name << link;
+      EXPECT_EQ(run.output,
+                "tallywix export: " + name +
+                    (link ? " is a link, not a regular file\n" : " is not a regular file\n"));
+      EXPECT_FALSE(std::filesystem::exists(linked.Journal())) << name << link;
+    }
+  }
 }
 
 TEST_F(ExportCommand, ReplacesItsFilesWholeAndTouchesNoOther) {

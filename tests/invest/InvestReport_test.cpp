@@ -118,6 +118,23 @@ TEST(InvestReport, TheSummaryShowsTheProfitAndStoresItInTheHeader) {
   EXPECT_TRUE(std::equal(after.begin() + 46, after.end(), before.begin() + 46));
 }
 
+// An INVEST.DAT whose header counts more entries than it holds keeps its
+// header: the summary is shown, then the message every writer gives.
+TEST(InvestReport, TheSummaryOfADamagedFileLeavesItsBytesAndSaysSo) {
+  Scenario sc;
+  StartLedger(sc, WorkedExample());
+  std::filesystem::resize_file(sc.File("INVEST.DAT"), 46 * 5);  // four of its seven entries
+  const std::vector<std::uint8_t> before = sc.Bytes("INVEST.DAT");
+  auto pages = RecordDumps(sc);
+  RunInvest(sc, AccountReport(kBroker) + "{Enter}{Dump}{Enter}{Dump}x");
+  ASSERT_EQ(pages->size(), 2u);
+  EXPECT_EQ((*pages)[0].Row(12).substr(11, 6), "Profit");
+  EXPECT_EQ((*pages)[0].Row(24), kDonePrompt);
+  EXPECT_EQ((*pages)[1].Row(9).substr(29), "START DATA FILES/BAD RECORD");
+  EXPECT_EQ(sc.Bytes("INVEST.DAT"), before);
+  EXPECT_EQ(MenuTitle(sc), kMainMenuTitle);
+}
+
 TEST(InvestReport, ANegativeBalanceIsHighlightedOnlyBelowZeroInCents) {
   Scenario sc;
   StartLedger(sc, WorkedExample(1100));

@@ -60,6 +60,38 @@ TEST(Register, SummaryTotalsByTypeAndStoresTheBalance) {
   EXPECT_EQ(last_check, 0);  // the check number of the last entry read
 }
 
+// A damaged check file keeps its header through the summary: the stored
+// balance and last check number are the one record of what the lost
+// entries held. The summary is shown all the same, and the message every
+// writer gives for such a file follows it.
+TEST(Register, TheSummaryOfADamagedFileLeavesItsBytesAndSaysSo) {
+  struct Case {
+    const char* what;
+    std::uintmax_t cut_to;
+  } cases[] = {
+      {"cut to its header", 46},
+      {"cut inside an entry", 200},
+      {"cut inside its header", 10},
+  };
+  for (const Case& c : cases) {
+    Scenario sc;
+    StartDataFiles(sc.dir.path());
+    AddEntries(sc.File("check1.dat"), FiveEntries(), 537.75, 2);
+    std::filesystem::resize_file(sc.File("check1.dat"), c.cut_to);
+    const std::vector<std::uint8_t> before = sc.Bytes("check1.dat");
+    auto pages = RecordDumps(sc);
+    RunReports(sc, "1{Enter}" + Period() + "{Enter}{Dump}{Enter}{Dump}x");
+    ASSERT_EQ(pages->size(), 2u) << c.what;
+    const ShownPage& summary = (*pages)[0];
+    EXPECT_EQ(summary.Row(5).substr(11, 16), "TRANSACTION TYPE") << c.what;
+    EXPECT_EQ(summary.Row(12).substr(11, 14), "Credits-Debits") << c.what;
+    EXPECT_EQ(summary.Row(24), kDonePrompt) << c.what;
+    EXPECT_EQ((*pages)[1].Row(9).substr(29), "START DATA FILES/BAD RECORD") << c.what;
+    EXPECT_EQ(sc.Bytes("check1.dat"), before) << c.what;
+    EXPECT_TRUE(sc.Shows("MAIN MENU")) << c.what;
+  }
+}
+
 TEST(Register, PeriodIsInclusiveAtBothEndsAndTheBalanceCountsEarlierEntries) {
   Scenario sc;
   AddCheckEntries(

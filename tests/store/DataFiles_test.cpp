@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "records/Int16.h"
 #include "records/Mbf.h"
 #include "store/ErrorOf.h"
@@ -322,6 +324,90 @@ TEST(DataFilesDamage, ANameGoesOnlyWhereTheFileReaches) {
       EXPECT_EQ(dir.Read("GROUP1.dat"), bytes) << c.next_name_record;
     }
     EXPECT_EQ(files.next_name_record, c.saved ? c.next_name_record + 1 : c.next_name_record);
+  }
+}
+
+// Every write of a slot's file passes the same check: a file cut shorter
+// than its header, or whose header counts past its end, takes no write of
+// any kind, so its stored values (the one record of what was lost) stay.
+TEST(DataFilesDamage, EveryWriteRefusesADamagedFileAndLeavesItsBytes) {
+  const std::string entry(46, 'e'), name(20, 'n');
+  struct File {
+    const char* what;
+    std::string check, group;  // check1.dat, GROUP1.dat
+    bool damaged;
+  } files[] = {
+      {"a sound account", HeaderBytes(3, 537.75, 2) + entry, NamesHeader(4) + name + name, false},
+      {"a check file never started", "", NamesHeader(3), false},
+      {"entries counted past the end", HeaderBytes(6, 537.75, 2) + entry,
+       NamesHeader(4) + name + name, true},
+      {"a check file cut inside its header", HeaderBytes(2, 537.75, 2).substr(0, 10),
+       NamesHeader(3), true},
+      {"a check file cut inside an entry",
+       (HeaderBytes(6, 537.75, 2) + entry + entry).substr(0, 100), NamesHeader(3), true},
+  };
+  struct Write {
+    const char* what;
+    std::function<void(DataFiles&)> write;
+  } writes[] = {
+      {"WriteHeader", [](DataFiles& f) { f.WriteHeader(); }},
+      {"WriteEntry", [](DataFiles& f) { f.WriteEntry(2); }},
+      {"MarkEntryDeleted", [](DataFiles& f) { f.MarkEntryDeleted(2); }},
+      {"ApplyToBalance", [](DataFiles& f) { f.ApplyToBalance(); }},
+      {"WriteInvestHeader", [](DataFiles& f) { f.WriteInvestHeader(); }},
+  };
+  for (const File& file : files) {
+    for (const Write& w : writes) {
+      testing::TempDir dir;
+      dir.Write("check1.dat", file.check);
+      dir.Write("GROUP1.dat", file.group);
+      Disk disk(Drives{dir.path(), {}});
+      DataFiles data(disk);
+      data.OpenAccountFiles();
+      data.current_entry = Entry('D', 10);
+      const std::string label = std::string(file.what) + " / " + w.what;
+      EXPECT_EQ(data.EntryFileDamaged(), file.damaged) << label;
+      EXPECT_EQ(ErrorOf([&] { w.write(data); }), file.damaged ? err::kBadRecordNumber : 0) << label;
+      if (file.damaged) {
+        EXPECT_EQ(dir.Read("check1.dat"), file.check) << label;
+      }
+    }
+  }
+}
+
+TEST(DataFilesDamage, EveryWriteRefusesADamagedNamesFile) {
+  const std::string name(20, 'n');
+  struct File {
+    const char* what;
+    std::string group;
+    bool damaged;
+  } files[] = {
+      {"a sound group file", NamesHeader(4) + name + name, false},
+      {"names counted past the end", NamesHeader(9) + name + name, true},
+      {"a group file cut inside its header", NamesHeader(3).substr(0, 1), true},
+  };
+  struct Write {
+    const char* what;
+    std::function<void(DataFiles&)> write;
+  } writes[] = {
+      {"WriteName", [](DataFiles& f) { f.WriteName(2, "Owner"); }},
+      {"WriteNextNameRecord", [](DataFiles& f) { f.WriteNextNameRecord(); }},
+      {"AppendName", [](DataFiles& f) { f.AppendName("Food"); }},
+  };
+  for (const File& file : files) {
+    for (const Write& w : writes) {
+      testing::TempDir dir;
+      dir.Write("check1.dat", HeaderBytes(2, 0));
+      dir.Write("GROUP1.dat", file.group);
+      Disk disk(Drives{dir.path(), {}});
+      DataFiles data(disk);
+      data.OpenAccountFiles();
+      const std::string label = std::string(file.what) + " / " + w.what;
+      EXPECT_EQ(ErrorOf([&] { w.write(data); }), file.damaged ? err::kBadRecordNumber : 0) << label;
+      if (file.damaged) {
+        EXPECT_EQ(dir.Read("GROUP1.dat"), file.group) << label;
+      }
+    }
   }
 }
 

@@ -1,8 +1,11 @@
 #include "store/Disk.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
+#include <functional>
+#include <set>
 
 #include "store/ErrorOf.h"
 #include "support/TempDir.h"
@@ -104,6 +107,63 @@ TEST(RandomFiles, AReadOnlyOpenNeverCreates) {
   Disk disk(Drives{dir.path(), {}});
   EXPECT_EQ(ErrorOf([&] { disk.OpenRandomReadOnly("gone.dat", 46); }), err::kFileNotFound);
   EXPECT_TRUE(dir.Names().empty());
+}
+
+// Only a regular file at a data file's name is opened, for reading or
+// writing: a pipe, a directory or a link (whatever it points at) is a bad
+// file name, and nothing behind it is created or written.
+TEST(RandomFiles, AnythingButARegularFileAtTheNameIsABadFileName) {
+  struct Case {
+    const char* what;
+    std::function<void(const TempDir& dir, const TempDir& outside)> make;
+  } cases[] = {
+      {"pipe", [](auto& dir, auto&) { ASSERT_EQ(mkfifo((dir / "check1.dat").c_str(), 0600), 0); }},
+      {"directory",
+       [](auto& dir, auto&) { std::filesystem::create_directory(dir / "check1.dat"); }},
+      {"link to a file",
+       [](auto& dir, auto& outside) {
+         std::filesystem::create_symlink(outside / "victim", dir / "check1.dat");
+       }},
+      {"link to nothing",
+       [](auto& dir, auto& outside) {
+         std::filesystem::create_symlink(outside / "missing", dir / "check1.dat");
+       }},
+      {"link to a link",
+       [](auto& dir, auto& outside) {
+         std::filesystem::create_symlink(outside / "victim", outside / "hop");
+         std::filesystem::create_symlink(outside / "hop", dir / "check1.dat");
+       }},
+  };
+  for (const Case& c : cases) {
+    TempDir dir, outside;
+    outside.Write("victim", std::string(46, 'v'));
+    c.make(dir, outside);
+    const std::set<std::string> outside_names = outside.Names();
+    Disk disk(Drives{dir.path(), {}});
+    EXPECT_EQ(ErrorOf([&] { disk.OpenRandom("check1.dat", 46); }), err::kBadFileName) << c.what;
+    EXPECT_EQ(ErrorOf([&] { disk.OpenRandom("CHECK1.DAT", 46, Reads::kEntriesFromMemory); }),
+              err::kBadFileName)
+        << c.what;
+    EXPECT_EQ(ErrorOf([&] { disk.OpenRandomReadOnly("check1.dat", 46); }), err::kBadFileName)
+        << c.what;
+    EXPECT_EQ(outside.Read("victim"), std::string(46, 'v')) << c.what;
+    EXPECT_EQ(outside.Names(), outside_names) << c.what;
+  }
+}
+
+// A link to a directory is a directory: data directories and drive
+// letters may be links.
+TEST(RandomFiles, ALinkedDirectoryHoldsDataFilesAsAnyDirectoryDoes) {
+  TempDir real, links;
+  std::filesystem::create_directory_symlink(real.path(), links / "home");
+  std::filesystem::create_directory_symlink(real.path(), links / "b");
+  Drives drives{links / "home", {}};
+  drives.letters[1] = links / "b";
+  Disk disk(drives);
+  WriteRecordText(*disk.OpenRandom("check1.dat", 4), 1, "home");
+  WriteRecordText(*disk.OpenRandom("B:group1.dat", 4), 1, "on b");
+  EXPECT_EQ(real.Read("check1.dat"), "home");
+  EXPECT_EQ(RecordText(*disk.OpenRandomReadOnly("b:GROUP1.DAT", 4), 1), "on b");
 }
 
 TEST(CaseInsensitiveNames, AnExistingFileIsFoundWhateverItsCase) {

@@ -1,6 +1,7 @@
 #include "store/Dump.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <sstream>
 
@@ -127,6 +128,20 @@ TEST_F(DumpTest, ADirectoryOrAMissingDirectoryIsUnreadable) {
   EXPECT_EQ(Dump({Path("sub.dat")}).status, 1);
   EXPECT_EQ(Dump({Path("nodir/check1.dat")}).status, 1);
   EXPECT_EQ(dir_.Names(), (std::set<std::string>{"sub.dat"}));
+}
+
+// A pipe or a link at the name is no data file, and the message names it.
+TEST_F(DumpTest, APipeOrALinkIsNoDataFileAndIsNamed) {
+  testing::TempDir outside;
+  outside.Write("check1.dat", CheckFile());
+  ASSERT_EQ(mkfifo(Path("pipe.dat").c_str(), 0600), 0);
+  std::filesystem::create_symlink(outside / "check1.dat", dir_ / "link.dat");
+  for (const char* name : {"pipe.dat", "link.dat"}) {
+    DumpRun run = Dump({Path(name)});
+    EXPECT_EQ(run.status, 1) << name;
+    EXPECT_EQ(run.out, "") << name;
+    EXPECT_EQ(run.err.rfind("tallywix dump: " + Path(name) + " is ", 0), 0u) << run.err;
+  }
 }
 
 TEST_F(DumpTest, BadArgumentsAreAUsageError) {

@@ -69,7 +69,44 @@ class RealSystemCalls : public SystemCalls {
     return result == -EINVAL ? 0 : result;
   }
   int ListDirectory(const std::string& path, std::vector<std::string>* names) override {
-    DIR* dir = ::opendir(path.c_str());
+    return ListOpened(::opendir(path.c_str()), names);
+  }
+
+  int OpenAt(int dir, const std::string& name, int flags, mode_t mode) override {
+    int fd;
+    do fd = ::openat(dir, name.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, mode);
+    while (fd < 0 && errno == EINTR);
+    return Checked(fd);
+  }
+  int StatAt(int dir, const std::string& name, struct stat* info) override {
+    return Checked(::fstatat(dir, name.c_str(), info, AT_SYMLINK_NOFOLLOW));
+  }
+  int UnlinkAt(int dir, const std::string& name, int flags) override {
+    return Checked(::unlinkat(dir, name.c_str(), flags));
+  }
+  int RenameAt(int from_dir, const std::string& from, int to_dir, const std::string& to) override {
+    return Checked(::renameat(from_dir, from.c_str(), to_dir, to.c_str()));
+  }
+  int MakeDirectoryAt(int dir, const std::string& name) override {
+    return Checked(::mkdirat(dir, name.c_str(), 0777));
+  }
+  int ListDirectoryAt(int dir, std::vector<std::string>* names) override {
+    // A descriptor of its own, so the listing starts at the first name and
+    // `dir` keeps its place.
+    int fd = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return -errno;
+    DIR* listed = ::fdopendir(fd);
+    if (!listed) {
+      int error = errno;
+      ::close(fd);
+      return -error;
+    }
+    return ListOpened(listed, names);
+  }
+
+ private:
+  // Reads the names of `dir` (null: the errno of its failed open) and closes it.
+  static int ListOpened(DIR* dir, std::vector<std::string>* names) {
     if (!dir) return -errno;
     names->clear();
     errno = 0;
@@ -87,6 +124,23 @@ class RealSystemCalls : public SystemCalls {
 
 std::shared_ptr<SystemCalls> MakeRealSystemCalls() {
   return std::make_shared<RealSystemCalls>();
+}
+
+int WriteFlushedAndClose(SystemCalls& calls, int fd, std::string_view bytes) {
+  std::size_t done = 0;
+  int error = 0;
+  while (done < bytes.size() && !error) {
+    ssize_t n =
+        calls.PWrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    if (n == 0) n = -ENOSPC;
+    if (n < 0)
+      error = static_cast<int>(-n);
+    else
+      done += static_cast<std::size_t>(n);
+  }
+  if (!error) error = -calls.FSync(fd);
+  if (int close_error = calls.Close(fd); close_error < 0 && !error) error = -close_error;
+  return error;
 }
 
 }  // namespace tw

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tw {
@@ -33,9 +34,28 @@ class SystemCalls {
   virtual int SyncDirectory(const std::string& path) = 0;
   // The names in a directory, without "." and "..".
   virtual int ListDirectory(const std::string& path, std::vector<std::string>* names) = 0;
+
+  // The same relative to an open directory `dir` (AT_FDCWD: the current
+  // one). None of them follows a link at `name`: OpenAt adds O_NOFOLLOW,
+  // StatAt tells of the link itself, and the others never follow one.
+  virtual int OpenAt(int dir, const std::string& name, int flags, mode_t mode) = 0;
+  virtual int StatAt(int dir, const std::string& name, struct stat* info) = 0;
+  // `flags` 0 removes a file, AT_REMOVEDIR an empty directory.
+  virtual int UnlinkAt(int dir, const std::string& name, int flags) = 0;
+  virtual int RenameAt(int from_dir, const std::string& from, int to_dir,
+                       const std::string& to) = 0;
+  virtual int MakeDirectoryAt(int dir, const std::string& name) = 0;
+  // The names in the open directory `dir`.
+  virtual int ListDirectoryAt(int dir, std::vector<std::string>* names) = 0;
 };
 
 // The real system calls (EINTR is retried where a call can be interrupted).
 std::shared_ptr<SystemCalls> MakeRealSystemCalls();
+
+// Writes all of `bytes` to the open file `fd` from its start, flushes it to
+// the device and closes it (whatever failed). Returns the errno of the
+// first failure, 0 for none; a write that makes no progress counts as a
+// full device.
+int WriteFlushedAndClose(SystemCalls& calls, int fd, std::string_view bytes);
 
 }  // namespace tw

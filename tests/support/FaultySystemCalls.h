@@ -5,7 +5,9 @@
 
 #include <fcntl.h>
 
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -32,6 +34,14 @@ enum class Call {
   kSyncDirectory
 };
 
+// The path a name relative to the open directory `dir` stands for, from the
+// paths the descriptors were opened by (`name` itself for another `dir`).
+inline std::string PathIn(const std::map<int, std::string>& paths, int dir,
+                          const std::string& name) {
+  auto opened = paths.find(dir);
+  return opened == paths.end() ? name : (std::filesystem::path(opened->second) / name).string();
+}
+
 class FaultySystemCalls : public SystemCalls {
  public:
   void FailNext(Call call, int errno_value) { fault_ = {call, errno_value}; }
@@ -47,18 +57,11 @@ class FaultySystemCalls : public SystemCalls {
   void SpareFilesUnder(std::string folder) { spared_folder_ = std::move(folder); }
 
   int Open(const std::string& path, int flags, mode_t mode) override {
-    if (!spared_folder_.empty() && path.starts_with(spared_folder_)) {
-      int fd = real_->Open(path, flags, mode);
-      if (fd >= 0) spared_fds_.insert(fd);
-      return fd;
-    }
-    if (auto fault = Fault(Call::kOpen)) return *fault;
-    if (before_open) before_open(path);
-    if (writes_fail_ && (flags & O_ACCMODE) != O_RDONLY) return -writes_fail_;
-    return real_->Open(path, flags, mode);
+    return Opened(path, flags, [&] { return real_->Open(path, flags, mode); });
   }
   int Close(int fd) override {
     int result = real_->Close(fd);  // the descriptor is released even when a close fails
+    paths_.erase(fd);
     if (spared_fds_.erase(fd)) return result;
     return Fault(Call::kClose).value_or(result);
   }
@@ -114,8 +117,52 @@ class FaultySystemCalls : public SystemCalls {
     if (auto fault = Fault(Call::kSyncDirectory)) return *fault;
     return real_->SyncDirectory(path);
   }
+  // The calls relative to a directory take the faults of their plain kinds,
+  // and the hooks see the paths they stand for.
+  int OpenAt(int dir, const std::string& name, int flags, mode_t mode) override {
+    return Opened(PathAt(dir, name), flags, [&] { return real_->OpenAt(dir, name, flags, mode); });
+  }
+  int StatAt(int dir, const std::string& name, struct stat* info) override {
+    if (auto fault = Fault(Call::kStat)) return *fault;
+    return real_->StatAt(dir, name, info);
+  }
+  int UnlinkAt(int dir, const std::string& name, int flags) override {
+    if (auto fault = Fault(flags & AT_REMOVEDIR ? Call::kRmdir : Call::kUnlink)) return *fault;
+    if (writes_fail_) return -writes_fail_;
+    return real_->UnlinkAt(dir, name, flags);
+  }
+  int RenameAt(int from_dir, const std::string& from, int to_dir, const std::string& to) override {
+    if (auto fault = Fault(Call::kRename)) return *fault;
+    if (before_rename) before_rename(PathAt(from_dir, from), PathAt(to_dir, to));
+    if (writes_fail_) return -writes_fail_;
+    return real_->RenameAt(from_dir, from, to_dir, to);
+  }
+  int MakeDirectoryAt(int dir, const std::string& name) override {
+    if (auto fault = Fault(Call::kMkdir)) return *fault;
+    if (writes_fail_) return -writes_fail_;
+    return real_->MakeDirectoryAt(dir, name);
+  }
+  int ListDirectoryAt(int dir, std::vector<std::string>* names) override {
+    if (auto fault = Fault(Call::kList)) return *fault;
+    return real_->ListDirectoryAt(dir, names);
+  }
 
  private:
+  template <typename OpenCall>
+  int Opened(const std::string& path, int flags, const OpenCall& open) {
+    if (!spared_folder_.empty() && path.starts_with(spared_folder_)) {
+      int fd = open();
+      if (fd >= 0) spared_fds_.insert(fd);
+      return fd;
+    }
+    if (auto fault = Fault(Call::kOpen)) return *fault;
+    if (before_open) before_open(path);
+    if (writes_fail_ && (flags & O_ACCMODE) != O_RDONLY) return -writes_fail_;
+    int fd = open();
+    if (fd >= 0) paths_[fd] = path;
+    return fd;
+  }
+  std::string PathAt(int dir, const std::string& name) const { return PathIn(paths_, dir, name); }
   struct Pending {
     Call call;
     int errno_value;
@@ -135,6 +182,7 @@ class FaultySystemCalls : public SystemCalls {
   int writes_fail_ = 0;
   std::string spared_folder_;
   std::set<int> spared_fds_;
+  std::map<int, std::string> paths_;  // of the descriptors open, for the hooks
 };
 
 }  // namespace tw::testing

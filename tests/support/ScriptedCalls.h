@@ -110,8 +110,39 @@ class ScriptedCalls : public SystemCalls {
   int ListDirectory(const std::string& path, std::vector<std::string>* names) override {
     return real_->ListDirectory(path, names);
   }
+  // The calls relative to a directory count and log as their plain kinds,
+  // with the paths they stand for.
+  int OpenAt(int dir, const std::string& name, int flags, mode_t mode) override {
+    const std::string path = PathAt(dir, name);
+    if ((flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0)
+      if (int fault = Changing(Call::kOpen, path)) return fault;
+    int fd = real_->OpenAt(dir, name, flags, mode);
+    if (fd >= 0) paths_[fd] = path;
+    return fd;
+  }
+  int StatAt(int dir, const std::string& name, struct stat* info) override {
+    return real_->StatAt(dir, name, info);
+  }
+  int UnlinkAt(int dir, const std::string& name, int flags) override {
+    if (int fault =
+            Changing(flags & AT_REMOVEDIR ? Call::kRmdir : Call::kUnlink, PathAt(dir, name)))
+      return fault;
+    return real_->UnlinkAt(dir, name, flags);
+  }
+  int RenameAt(int from_dir, const std::string& from, int to_dir, const std::string& to) override {
+    if (int fault = Changing(Call::kRename, PathAt(from_dir, from))) return fault;
+    return real_->RenameAt(from_dir, from, to_dir, to);
+  }
+  int MakeDirectoryAt(int dir, const std::string& name) override {
+    if (int fault = Changing(Call::kMkdir, PathAt(dir, name))) return fault;
+    return real_->MakeDirectoryAt(dir, name);
+  }
+  int ListDirectoryAt(int dir, std::vector<std::string>* names) override {
+    return real_->ListDirectoryAt(dir, names);
+  }
 
  private:
+  std::string PathAt(int dir, const std::string& name) const { return PathIn(paths_, dir, name); }
   // The negated errno the call fails with, or 0 when it goes ahead.
   int Changing(Call call, const std::string& path) {
     ++count_;

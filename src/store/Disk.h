@@ -119,7 +119,8 @@ class Disk {
   bool Exists(std::string_view name);
 
   // A new, empty work file (WorkFile.h) for a file that is to replace
-  // another; any file or link of that name, in any case, is removed first.
+  // another; a stale work file of that name, in any case, is removed first,
+  // and anything else there (a link, a pipe, a folder) stops it.
   std::unique_ptr<WorkFile> CreateWorkFile(std::string_view name, int record_length);
   // Puts a work file in the place of `target` (whatever its case), which
   // lies in the same directory: writes it out and flushes it to the disk,

@@ -101,8 +101,11 @@ int RunImport(const std::vector<std::string>& args, const Settings& settings,
     if (!TakeAccount(s, options)) return Fail(err, "config.tw cannot be read");
     // What a killed run left unfinished is put right before anything is read.
     Recovery recovery = s.files.RecoverUnfinishedWork();
+    for (const std::string& notice : s.files.recovery_notes().Notices())
+      err << "tallywix import: " << notice << "\n";
     if (recovery == Recovery::kNotFinished)
-      return Fail(err, "an unfinished save on the data drive cannot be undone: nothing imported");
+      return Fail(err, "an unfinished save on the data drive cannot be undone (" +
+                           s.files.recovery_notes().error_text + "): nothing imported");
     if (recovery == Recovery::kFinished)
       out << "An unfinished save of an earlier run was undone first.\n";
     ImportPlan plan =

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "store/ErrnoMapping.h"
+#include "store/WorkNames.h"
 
 namespace tw {
 namespace {
@@ -14,8 +15,9 @@ namespace {
 // already taken, and the next number is tried.
 int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temp) {
   for (int n = 0;; ++n) {
-    temp = target.parent_path() / ("~" + target.filename().string() + "." +
-                                   std::to_string(::getpid()) + "." + std::to_string(n) + ".tmp");
+    temp =
+        target.parent_path() / TemporaryName(target.filename().string(),
+                                             std::to_string(::getpid()) + "." + std::to_string(n));
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST || n >= 100) return fd;
   }

@@ -17,9 +17,11 @@ namespace tw {
 StepResult AttemptSave(Session& s, Place place, const std::function<void()>& writes);
 
 // Looks for what a kill or power loss left unfinished on the data drive and
-// finishes it (records/Recovery.h), before anything there is read. A save
-// that cannot be undone is told on the handler's screen; the drive then
-// takes no writes. False when the fallback gave the step up.
+// finishes it (store/Recovery.h), before anything there is read. A save
+// that cannot be undone is told on the handler's screen with the reason;
+// the drive then takes no writes. So is each thing left alone at the
+// program's work names, and a rollback file set aside. False when the
+// fallback gave the step up.
 bool RecoverDataDrive(Session& s, Place place, Fallback fallback = Fallback::kMainMenu);
 
 }  // namespace tw

@@ -25,6 +25,10 @@ inline constexpr const char* kStatementsFile = "STATEMNT.DAT";
 inline constexpr const char* kBudgetFile = "BUDGET.DAT";
 inline constexpr const char* kIncomeFile = "INCOME.DAT";
 inline constexpr const char* kHistoryFile = "HISTORY.DAT";
+inline constexpr const char* kFilesBesideTheCheckbook[] = {kStatementsFile, kBudgetFile,
+                                                           kIncomeFile, kHistoryFile};
+// Their records are of the length each layout gives, never longer than this.
+inline constexpr int kLongestRecordBesideTheCheckbook = 65536;
 
 // Every data file (20- and 46-byte records), every settings file, every
 // group file.

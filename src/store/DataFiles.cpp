@@ -181,7 +181,7 @@ void DataFiles::WriteNextNameRecord() {
 
 Recovery DataFiles::RecoverUnfinishedWork() {
   recovered_drive_.reset();
-  Recovery found = RecoverDrive(disk_, data_drive);
+  Recovery found = RecoverDrive(disk_, data_drive, recovery_notes_);
   recovered_drive_ = data_drive;
   unfinished_save_ = found == Recovery::kNotFinished;
   if (found == Recovery::kFinished) ReopenSlots();

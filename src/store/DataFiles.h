@@ -52,6 +52,8 @@ class DataFiles {
   // it cannot.
   Recovery RecoverUnfinishedWork();
   bool unfinished_save() const { return unfinished_save_; }
+  // What the last recovery found to tell (Recovery.h).
+  const RecoveryNotes& recovery_notes() const { return recovery_notes_; }
 
   // Slot 2. Its entries are read through a window of the file in memory; the
   // header (record 1) is read from the disk each time.
@@ -168,6 +170,7 @@ class DataFiles {
   // a save there is still unfinished.
   std::optional<std::string> recovered_drive_;
   bool unfinished_save_ = false;
+  RecoveryNotes recovery_notes_;
 };
 
 }  // namespace tw

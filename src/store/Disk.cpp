@@ -14,6 +14,7 @@
 #include "store/SystemCalls.h"
 #include "store/TextFile.h"
 #include "store/WorkFile.h"
+#include "store/WorkNames.h"
 #include "text/ErrorCode.h"
 
 namespace tw {
@@ -65,40 +66,18 @@ int CreateTempFile(SystemCalls& calls, const std::filesystem::path& dir, const s
   for (int tries = 0;; ++tries) {
     char suffix[16];
     std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
-    *path = dir / ("~" + target + "." + suffix + ".tmp");
+    *path = dir / TemporaryName(target, suffix);
     int fd = calls.Open(path->string(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
     if (fd >= 0) return fd;
     if (fd != -EEXIST || tries == 99) RaiseSystemError(-fd, "cannot write " + target);
   }
 }
 
-// Opens `path` to be written over from its start: made when missing,
-// emptied when there. A link at the name is not followed (64), and a pipe
-// is not waited on.
-int OpenInPlace(SystemCalls& calls, const std::filesystem::path& path,
-                const std::string& shown_name) {
-  int fd = calls.Open(path.string(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK, 0666);
-  if (fd < 0) RaiseSystemError(-fd, "cannot write " + shown_name);
-  return fd;
-}
-
 // Writes all of `text` to the new file `fd` at `path` and flushes it to the
 // device; on failure nothing is left.
 void WriteNewFile(SystemCalls& calls, int fd, const std::filesystem::path& path,
                   std::string_view text, const std::string& shown_name) {
-  std::size_t done = 0;
-  int error = 0;
-  while (done < text.size() && !error) {
-    ssize_t n = calls.PWrite(fd, text.data() + done, text.size() - done, static_cast<off_t>(done));
-    if (n == 0) n = -ENOSPC;
-    if (n < 0)
-      error = static_cast<int>(-n);
-    else
-      done += static_cast<std::size_t>(n);
-  }
-  if (!error) error = -calls.FSync(fd);
-  if (int close_error = calls.Close(fd); close_error < 0 && !error) error = -close_error;
-  if (error) {
+  if (int error = WriteFlushedAndClose(calls, fd, text)) {
     calls.Unlink(path.string());
     RaiseSystemError(error, "cannot write " + shown_name);
   }
@@ -192,59 +171,35 @@ void Disk::WriteText(std::string_view name, const std::vector<std::string>& line
   FlushDirectory(dir);
 }
 
-void Disk::WriteFlushed(std::string_view name, std::string_view bytes) {
-  std::string file;
-  std::filesystem::path dir = DirectoryOf(name, &file);
-  std::filesystem::path path = FindIgnoringCase(*calls_, dir, file);
-  WriteNewFile(*calls_, OpenInPlace(*calls_, path, std::string(name)), path, bytes,
-               std::string(name));
-  FlushDirectory(dir);
-}
-
-void Disk::FlushDirectoryOf(std::string_view name) {
-  std::string file;
-  FlushDirectory(DirectoryOf(name, &file));
-}
-
 void Disk::FlushDirectory(const std::filesystem::path& dir) {
   if (int error = calls_->SyncDirectory(dir.string()); error < 0)
     RaiseSystemError(-error, "cannot flush " + dir.string());
 }
 
-void Disk::MakeFolder(std::string_view name) {
-  std::string file;
-  std::filesystem::path dir = DirectoryOf(name, &file);
-  int error = calls_->MakeDirectory((dir / file).string());
-  if (error < 0 && error != -EEXIST) RaiseSystemError(-error, "cannot make " + std::string(name));
-}
-
-void Disk::RemoveFolder(std::string_view name) {
-  std::string file;
-  std::filesystem::path dir = DirectoryOf(name, &file);
-  std::filesystem::path folder = dir / file;
-  std::vector<std::string> entries;
-  int error = calls_->ListDirectory(folder.string(), &entries);
-  if (error == -ENOENT) return;
-  if (error < 0) RaiseSystemError(-error, "cannot read " + std::string(name));
-  for (const auto& entry : entries)
-    if (int e = calls_->Unlink((folder / entry).string()); e < 0 && e != -ENOENT)
-      RaiseSystemError(-e, "cannot delete " + entry);
-  if (int e = calls_->RemoveDirectory(folder.string()); e < 0 && e != -ENOENT)
-    RaiseSystemError(-e, "cannot delete " + std::string(name));
-}
-
 void Disk::ReplaceFile(const std::filesystem::path& temp, const std::filesystem::path& dir,
                        const std::string& target) {
-  RemoveTwins(dir, target, RenameOver(temp, dir, target));
+  RemoveTwins(dir, target, RenameOver(AT_FDCWD, temp.string(), dir, target));
 }
 
-std::filesystem::path Disk::RenameOver(const std::filesystem::path& temp,
+std::filesystem::path Disk::RenameOver(int from_dir, const std::string& from,
                                        const std::filesystem::path& dir,
                                        const std::string& target) {
   std::filesystem::path destination = FindIgnoringCase(*calls_, dir, target);
-  if (int error = calls_->Rename(temp.string(), destination.string()); error < 0)
-    RaiseSystemError(-error, "cannot rename " + temp.filename().string() + " to " + target);
+  if (int error = calls_->RenameAt(from_dir, from, AT_FDCWD, destination.string()); error < 0)
+    RaiseSystemError(-error, "cannot rename " + std::filesystem::path(from).filename().string() +
+                                 " to " + target);
   return destination;
+}
+
+WorkDirectory Disk::WorkDirectoryOf(std::string_view drive) {
+  std::string unused;
+  return WorkDirectory(calls_, DirectoryOf(std::string(drive) + "x", &unused), std::string(drive));
+}
+
+void Disk::MoveIn(WorkDirectory& from, const std::string& name, std::string_view to) {
+  std::string file;
+  std::filesystem::path dir = DirectoryOf(to, &file);
+  RemoveTwins(dir, file, RenameOver(from.fd(), name, dir, file));
 }
 
 void Disk::RemoveTwins(const std::filesystem::path& dir, const std::string& target,
@@ -269,7 +224,7 @@ void Disk::PutInPlace(WorkFile& work, std::string_view target) {
   std::filesystem::path dir = DirectoryOf(target, &file);
   work.WriteOut();
   if (work.stage_ == WorkFile::Stage::kOnDisk) {
-    work.destination_ = RenameOver(work.path(), dir, file);
+    work.destination_ = RenameOver(AT_FDCWD, work.path().string(), dir, file);
     work.stage_ = WorkFile::Stage::kRenamed;
   }
   if (work.stage_ == WorkFile::Stage::kRenamed) {

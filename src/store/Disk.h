@@ -67,6 +67,7 @@ class TextReader {
 };
 
 class SystemCalls;
+class WorkDirectory;
 class WorkFile;
 
 // How the reads of a random file are served.
@@ -107,17 +108,6 @@ class Disk {
   // written through), so a failed write or a power loss leaves the old file
   // whole.
   void WriteText(std::string_view name, const std::vector<std::string>& lines);
-  // Writes a whole file in place (made or emptied first) and flushes it and
-  // its directory entry to the device; on failure nothing of it is left. A
-  // link at the name is never written through (64).
-  void WriteFlushed(std::string_view name, std::string_view bytes);
-  // Flushes the directory the named file lies in, so that a file made,
-  // renamed or deleted there stays so after a power loss.
-  void FlushDirectoryOf(std::string_view name);
-  // A folder for files of the program's own (made when missing), and its
-  // removal with every file in it (none there: nothing happens).
-  void MakeFolder(std::string_view name);
-  void RemoveFolder(std::string_view name);
   // Deletes every spelling of the name; none there: 53.
   void Delete(std::string_view name);
   // "*.dat" etc, case-insensitive; a pattern that matches nothing does nothing.
@@ -129,7 +119,8 @@ class Disk {
   bool Exists(std::string_view name);
 
   // A new, empty work file (WorkFile.h) for a file that is to replace
-  // another; any file or link of that name, in any case, is removed first.
+  // another; a stale work file of that name, in any case, is removed first,
+  // and anything else there (a link, a pipe, a folder) stops it.
   std::unique_ptr<WorkFile> CreateWorkFile(std::string_view name, int record_length);
   // Puts a work file in the place of `target` (whatever its case), which
   // lies in the same directory: writes it out and flushes it to the disk,
@@ -139,6 +130,14 @@ class Disk {
   void PutInPlace(WorkFile& work, std::string_view target);
   // The path a name stands for, whatever the case of the file on disk.
   std::filesystem::path Resolve(std::string_view name);
+
+  // The directory of drive `drive` ("" or "A:".."D:") opened for the
+  // program's work names (WorkNames.h).
+  WorkDirectory WorkDirectoryOf(std::string_view drive);
+  // Moves the file `name` of the work folder `from` into the place of the
+  // file `to` stands for (whatever its case) in one step; other spellings
+  // of `to` go after it.
+  void MoveIn(WorkDirectory& from, const std::string& name, std::string_view to);
 
   // One program per data directory (DirectoryLock.h): the current drive's
   // directory is held for the whole run, the directory of the drive letter
@@ -168,8 +167,10 @@ class Disk {
   // spellings of the target go.
   void ReplaceFile(const std::filesystem::path& temp, const std::filesystem::path& dir,
                    const std::string& target);
-  // The rename of ReplaceFile; returns the path `temp` now has.
-  std::filesystem::path RenameOver(const std::filesystem::path& temp,
+  // The rename of ReplaceFile and MoveIn: `from` in the open directory
+  // `from_dir` (or AT_FDCWD) takes the target's place; returns the path it
+  // now has.
+  std::filesystem::path RenameOver(int from_dir, const std::string& from,
                                    const std::filesystem::path& dir, const std::string& target);
   void RemoveTwins(const std::filesystem::path& dir, const std::string& target,
                    const std::filesystem::path& kept);

@@ -5,54 +5,78 @@
 
 #include "records/Int16.h"
 #include "store/Rollback.h"
+#include "store/WorkNames.h"
 #include "text/ErrorCode.h"
 
 namespace tw {
 namespace {
 
+std::string Bytes(const auto& record) {
+  return std::string(record.begin(), record.end());
+}
+
 // A names file without names: NextNameRecord the first name record, then
 // blanks.
-std::unique_ptr<RandomFile> StartNamesFile(Disk& disk, const std::string& path) {
-  NameBytes header = EncodeNamesHeader(kFirstNameRecord);
-  auto file = disk.OpenRandom(path, kNameRecordLength);
-  file->Write(kHeaderRecord, header.data());
-  return file;
+NameBytes NamesFileHeader() {
+  return EncodeNamesHeader(kFirstNameRecord);
 }
 
 // An entry file without entries: NextRecord the first entry record, the
 // marker where the file carries one, zeros everywhere else (no balance,
 // never balanced).
-std::unique_ptr<RandomFile> StartEntryFile(Disk& disk, const std::string& path, bool marker) {
+EntryBytes EntryFileHeader(bool marker) {
   EntryBytes header{};
   PutInt16(&header[header_field::kNextRecord], kFirstEntryRecord);
   if (marker) PutInt16(&header[header_field::kMarker], kHeaderMarker);
-  auto file = disk.OpenRandom(path, kEntryRecordLength);
-  file->Write(kHeaderRecord, header.data());
-  return file;
+  return header;
 }
 
-// Every file of a set at `prefix` (a drive, or a drive and a folder), each
-// flushed to the device.
-void MakeSetFlushed(Disk& disk, const std::string& prefix) {
+void StartNamesFile(Disk& disk, const std::string& path) {
+  disk.OpenRandom(path, kNameRecordLength)->Write(kHeaderRecord, NamesFileHeader().data());
+}
+
+void StartEntryFile(Disk& disk, const std::string& path, bool marker) {
+  disk.OpenRandom(path, kEntryRecordLength)->Write(kHeaderRecord, EntryFileHeader(marker).data());
+}
+
+// Every file of a set in `folder`, each flushed to the device, and the
+// folder too.
+void MakeSetFlushed(WorkDirectory& folder) {
   for (int k = 1; k <= kAccountCount; ++k) {
-    StartNamesFile(disk, prefix + GroupFileName(k))->Sync();
-    StartEntryFile(disk, prefix + CheckFileName(k), true)->Sync();
+    folder.WriteNew(GroupFileName(k), Bytes(NamesFileHeader()));
+    folder.WriteNew(CheckFileName(k), Bytes(EntryFileHeader(true)));
   }
-  StartNamesFile(disk, prefix + kInvestNamesFile)->Sync();
-  StartEntryFile(disk, prefix + kInvestFile, true)->Sync();
-  StartEntryFile(disk, prefix + kUnpaidFile, false)->Sync();
-  disk.FlushDirectoryOf(prefix + kUnpaidFile);
+  folder.WriteNew(kInvestNamesFile, Bytes(NamesFileHeader()));
+  folder.WriteNew(kInvestFile, Bytes(EntryFileHeader(true)));
+  folder.WriteNew(kUnpaidFile, Bytes(EntryFileHeader(false)));
+  folder.Flush();
+}
+
+// Removes the folder of a set, or what of it can go, after a failure.
+void RemoveQuietly(WorkDirectory& dir, const std::string& folder) {
+  try {
+    dir.RemoveFolder(folder);
+  } catch (const DeviceError&) {
+  }
 }
 
 }  // namespace
 
+std::vector<DataSetFile> DataSetFiles() {
+  std::vector<DataSetFile> files;
+  for (int k = 1; k <= kAccountCount; ++k) {
+    files.push_back({GroupFileName(k), kNameRecordLength});
+    files.push_back({CheckFileName(k), kEntryRecordLength});
+  }
+  files.push_back({kInvestNamesFile, kNameRecordLength});
+  files.push_back({kInvestFile, kEntryRecordLength});
+  files.push_back({kUnpaidFile, kEntryRecordLength});
+  return files;
+}
+
 std::vector<std::string> DataSetNames() {
   std::vector<std::string> names;
-  for (int k = 1; k <= kAccountCount; ++k) {
-    names.push_back(GroupFileName(k));
-    names.push_back(CheckFileName(k));
-  }
-  for (const char* name : {kInvestNamesFile, kInvestFile, kUnpaidFile}) names.push_back(name);
+  for (const DataSetFile& file : DataSetFiles()) names.push_back(file.name);
   return names;
 }
 
@@ -60,19 +84,20 @@ void StartNewDataSet(DataFiles& files) {
   files.CloseAll();
   Disk& disk = files.disk();
   const std::string& drive = files.data_drive;
-  const std::string folder = drive + kNewSetFolder;
+  WorkDirectory dir = disk.WorkDirectoryOf(drive);
+  // What is not the program's at either name stops the set before any change.
+  dir.Expect(kNewSetFolder, Standing::kFolder);
+  dir.Expect(kNewSetReady, Standing::kFolder);
   // Sets left by an earlier start that could not finish: this one replaces them.
-  disk.RemoveFolder(folder);
-  disk.RemoveFolder(drive + kNewSetReady);
-  disk.MakeFolder(folder);
+  dir.RemoveFolder(kNewSetFolder);
+  dir.RemoveFolder(kNewSetReady);
+  dir.MakeFolder(kNewSetFolder);
   try {
-    MakeSetFlushed(disk, folder + "/");
-    disk.Rename(folder, drive + kNewSetReady);
+    WorkDirectory folder = dir.Folder(kNewSetFolder);
+    MakeSetFlushed(folder);
+    dir.Rename(kNewSetFolder, kNewSetReady);
   } catch (const DeviceError&) {
-    try {
-      disk.RemoveFolder(folder);
-    } catch (const DeviceError&) {
-    }
+    RemoveQuietly(dir, kNewSetFolder);
     throw;
   }
   // From here on the new set counts: recovery finishes what a kill or a
@@ -90,16 +115,19 @@ void StartNewDataSet(DataFiles& files) {
 }
 
 void PutNewSetInPlace(Disk& disk, const std::string& drive) {
-  const std::string ready = drive + kNewSetReady;
+  WorkDirectory dir = disk.WorkDirectoryOf(drive);
+  WorkDirectory ready = dir.Folder(kNewSetReady);
+  for (const std::string& name : ready.Names()) ready.Expect(name, Standing::kFile);
+  dir.Flush();  // the rename that made it ready comes first
   const std::vector<std::string> names = DataSetNames();
-  disk.FlushDirectoryOf(ready);  // the rename that made it ready comes first
   for (const std::string& name : names)
-    if (disk.Exists(ready + "/" + name)) disk.Rename(ready + "/" + name, drive + name);
+    if (ready.At(name) == Standing::kFile) disk.MoveIn(ready, name, drive + name);
   disk.DeletePattern(drive + kDataFilesPattern, names);
   disk.DeletePattern(drive + kSettingsFilesPattern);
-  if (disk.Exists(drive + kRollbackFile)) disk.Delete(drive + kRollbackFile);
-  disk.RemoveFolder(ready);
-  disk.FlushDirectoryOf(ready);
+  // One that is not the program's stays for recovery to tell of.
+  if (dir.At(kRollbackFile) == Standing::kFile) dir.RemoveFile(kRollbackFile);
+  dir.RemoveFolder(kNewSetReady);
+  dir.Flush();
 }
 
 void StartAccountFiles(DataFiles& files, int k) {

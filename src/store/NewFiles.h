@@ -15,7 +15,9 @@ namespace tw {
 // by renaming the folder, and then put in place of the old set. A failure
 // while it is made leaves the old set as it was; a kill or a power loss
 // leaves the old set or, once recovery has run (Recovery.h), the new one.
-// The files open in the slots are closed first.
+// The files open in the slots are closed first. The folders are the
+// program's work names (WorkNames.h): anything of another kind at their
+// names stops the new set with ForeignName before anything is changed.
 void StartNewDataSet(DataFiles& files);
 
 // The folders of a new set on its way: still being made, and ready.
@@ -25,10 +27,18 @@ inline constexpr const char* kNewSetReady = "newset.ready";
 // Puts a ready new set on `drive` in place: its files replace those of the
 // same names, the old set's other data and settings files and any rollback
 // file of the old set go, then the folder. Run again after a kill, it goes
-// on from where it stopped.
+// on from where it stopped. A folder that holds anything but files is not
+// the program's: ForeignName, and nothing is changed.
 void PutNewSetInPlace(Disk& disk, const std::string& drive);
 
+// A file of a data set and the length of its records.
+struct DataSetFile {
+  std::string name;
+  int record_length;
+};
+
 // The 23 files of a data set.
+std::vector<DataSetFile> DataSetFiles();
 std::vector<std::string> DataSetNames();
 
 // The single files of a new set, written straight to the data drive (the

@@ -1,14 +1,11 @@
 #include "store/Rollback.h"
 
-#include <map>
-#include <memory>
-
-#include "text/ErrorCode.h"
-
 namespace tw {
 namespace {
 
-constexpr std::string_view kMagic = "TWROLLB1";
+constexpr std::string_view kMagic = "TWROLLB2";
+// The files of earlier versions, which hold bytes for appended records too.
+constexpr std::string_view kMagicWithAppended = "TWROLLB1";
 constexpr int kChecksumSize = 8;
 
 // FNV-1a: enough to tell a whole file from one cut short or overwritten.
@@ -69,7 +66,7 @@ std::string EncodeRollback(const Rollback& rollback) {
     PutNumber(out, file.records.size(), 4);
     for (const OldRecord& record : file.records) {
       PutNumber(out, static_cast<std::uint64_t>(record.record), 4);
-      out.append(record.bytes.begin(), record.bytes.end());
+      if (WasThere(file, record.record)) out.append(record.bytes.begin(), record.bytes.end());
     }
   }
   PutNumber(out, Checksum(out), kChecksumSize);
@@ -77,8 +74,10 @@ std::string EncodeRollback(const Rollback& rollback) {
 }
 
 std::optional<Rollback> DecodeRollback(std::string_view bytes) {
-  if (bytes.size() < kMagic.size() + kChecksumSize || bytes.substr(0, kMagic.size()) != kMagic)
-    return std::nullopt;
+  if (bytes.size() < kMagic.size() + kChecksumSize) return std::nullopt;
+  const std::string_view magic = bytes.substr(0, kMagic.size());
+  if (magic != kMagic && magic != kMagicWithAppended) return std::nullopt;
+  const bool with_appended = magic == kMagicWithAppended;
   std::string_view body = bytes.substr(0, bytes.size() - kChecksumSize);
   Reader checksum(bytes.substr(body.size()));
   if (checksum.Number(kChecksumSize) != Checksum(body)) return std::nullopt;
@@ -99,8 +98,10 @@ std::optional<Rollback> DecodeRollback(std::string_view bytes) {
     for (OldRecord& record : file.records) {
       if (!in.ok()) return std::nullopt;
       record.record = static_cast<int>(in.Number(4));
+      const bool was_there = WasThere(file, record.record);
+      if (!was_there && !with_appended) continue;
       std::string_view old = in.Bytes(static_cast<std::size_t>(file.record_length));
-      record.bytes.assign(old.begin(), old.end());
+      if (was_there) record.bytes.assign(old.begin(), old.end());
     }
   }
   if (!in.ok() || !in.at_end()) return std::nullopt;
@@ -110,33 +111,11 @@ std::optional<Rollback> DecodeRollback(std::string_view bytes) {
 void PutBack(const Rollback& rollback, const std::function<RandomFile&(const OldFile&)>& file_of) {
   for (const OldFile& old : rollback) {
     RandomFile& file = file_of(old);
-    // A record that began past the old end was appended: the cut takes it.
     for (const OldRecord& record : old.records)
-      if (std::int64_t{record.record - 1} * old.record_length < old.length)
-        file.Write(record.record, record.bytes.data());
+      if (WasThere(old, record.record)) file.Write(record.record, record.bytes.data());
     file.Truncate(old.length);
     file.Sync();
   }
-}
-
-Replay ReplayRollback(Disk& disk, const std::string& drive) {
-  const std::string name = drive + kRollbackFile;
-  if (!disk.Exists(name)) return Replay::kNothing;
-  try {
-    if (std::optional<Rollback> rollback = DecodeRollback(disk.ReadBytes(name))) {
-      std::map<std::string, std::unique_ptr<RandomFile>> open;
-      PutBack(*rollback, [&](const OldFile& old) -> RandomFile& {
-        auto& file = open[old.name];
-        if (!file) file = disk.OpenRandom(drive + old.name, old.record_length);
-        return *file;
-      });
-    }
-    disk.Delete(name);
-    disk.FlushDirectoryOf(name);
-  } catch (const DeviceError&) {
-    return Replay::kFailed;
-  }
-  return Replay::kUndone;
 }
 
 }  // namespace tw

@@ -5,7 +5,9 @@
 // device. While the file exists the data files may hold part of a save;
 // putting the old state back and removing the file leaves them as they were
 // before it. A rollback file cut short was still being written: no data file
-// had been touched yet.
+// had been touched yet. A record that began past its file's old end was
+// appended: its old length is all that undoing it needs, and the file holds
+// no bytes for it (the files of earlier versions, which do, still read).
 
 #include <cstdint>
 #include <functional>
@@ -24,7 +26,8 @@ inline constexpr const char* kRollbackFile = "rollback.twr";
 
 struct OldRecord {
   int record;
-  std::vector<std::uint8_t> bytes;  // the record as it was (zeros past the old end)
+  // The record as it was (zeros past the old end); empty for one appended.
+  std::vector<std::uint8_t> bytes;
 };
 
 // One data file as it was before the save.
@@ -35,6 +38,12 @@ struct OldFile {
   std::vector<OldRecord> records;
 };
 
+// True when `record` began before the file's old end: it has old bytes to
+// put back. One that began past it was appended, and the cut takes it.
+inline bool WasThere(const OldFile& file, int record) {
+  return (std::int64_t{record} - 1) * file.record_length < file.length;
+}
+
 using Rollback = std::vector<OldFile>;
 
 std::string EncodeRollback(const Rollback& rollback);
@@ -44,15 +53,5 @@ std::optional<Rollback> DecodeRollback(std::string_view bytes);
 // Writes each file's old records back, cuts it to its old length and
 // flushes it; `file_of` gives the open file for each.
 void PutBack(const Rollback& rollback, const std::function<RandomFile&(const OldFile&)>& file_of);
-
-enum class Replay {
-  kNothing,  // no rollback file
-  kUndone,   // the files are as before the unfinished save; the rollback file is gone
-  kFailed,   // the rollback file is still there (the files may hold part of a save)
-};
-
-// Undoes the save a rollback file on `drive` ("" or "A:".."D:") tells of.
-// A directory that cannot be reached raises its error.
-Replay ReplayRollback(Disk& disk, const std::string& drive);
 
 }  // namespace tw

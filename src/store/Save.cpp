@@ -7,6 +7,7 @@
 
 #include "store/FileNames.h"
 #include "store/Rollback.h"
+#include "store/WorkNames.h"
 #include "text/ErrorCode.h"
 
 namespace tw {
@@ -32,14 +33,17 @@ class SignalsDeferred {
   sigset_t before_;
 };
 
-// What the held records will overwrite.
+// What the held records will overwrite; a record appended overwrites nothing.
 Rollback OldStateOf(const HeldWrites& held) {
   Rollback rollback;
   for (const HeldWrites::File& file : held.files()) {
     OldFile old{file.name, file.file->record_length(), file.file->size_in_bytes(), {}};
     for (const auto& [record, bytes] : file.records) {
-      std::vector<std::uint8_t> before(bytes.size());
-      file.file->Read(record, before.data());
+      std::vector<std::uint8_t> before;
+      if (WasThere(old, record)) {
+        before.resize(bytes.size());
+        file.file->Read(record, before.data());
+      }
       old.records.push_back({record, std::move(before)});
     }
     rollback.push_back(std::move(old));
@@ -56,9 +60,10 @@ void WriteInPlace(const HeldWrites& held, std::size_t* touched) {
   for (const HeldWrites::File& file : held.files()) file.file->Sync();
 }
 
-void RemoveQuietly(Disk& disk, const std::string& name) {
+// Anything but the program's own rollback file stays where it is.
+void RemoveQuietly(WorkDirectory& dir) {
   try {
-    if (disk.Exists(name)) disk.Delete(name);
+    dir.RemoveFile(kRollbackFile);
   } catch (const DeviceError&) {
   }
 }
@@ -66,8 +71,7 @@ void RemoveQuietly(Disk& disk, const std::string& name) {
 // After a failed write: the old state goes back through the files the save
 // wrote. True when it did; the rollback file then describes the files as
 // they are, and its removal is a courtesy.
-bool Undo(Disk& disk, const std::string& rollback_name, Rollback rollback, const HeldWrites& held,
-          std::size_t touched) {
+bool Undo(WorkDirectory& dir, Rollback rollback, const HeldWrites& held, std::size_t touched) {
   rollback.resize(touched);  // the files after those were never written
   try {
     PutBack(rollback, [&](const OldFile& old) -> RandomFile& {
@@ -78,7 +82,7 @@ bool Undo(Disk& disk, const std::string& rollback_name, Rollback rollback, const
   } catch (const DeviceError&) {
     return false;
   }
-  RemoveQuietly(disk, rollback_name);
+  RemoveQuietly(dir);
   return true;
 }
 
@@ -99,16 +103,15 @@ bool AllOnDiskAlready(const HeldWrites& held, const Rollback& rollback) {
 
 void WriteWhole(DataFiles& files, const HeldWrites& held, bool* unfinished) {
   if (held.files().empty()) return;
-  Disk& disk = files.disk();
   const Rollback rollback = OldStateOf(held);
   if (AllOnDiskAlready(held, rollback)) return;
-  const std::string rollback_name = files.data_drive + kRollbackFile;
+  WorkDirectory dir = files.disk().WorkDirectoryOf(files.data_drive);
   try {
-    disk.WriteFlushed(rollback_name, EncodeRollback(rollback));
+    dir.WriteFlushed(kRollbackFile, EncodeRollback(rollback));
   } catch (const DeviceError&) {
     // No record was written: whatever is left of the rollback file is
     // harmless, and goes when it can.
-    RemoveQuietly(disk, rollback_name);
+    RemoveQuietly(dir);
     throw;
   }
   std::size_t touched = 0;
@@ -117,16 +120,16 @@ void WriteWhole(DataFiles& files, const HeldWrites& held, bool* unfinished) {
     // A file the save began (opening made it) must keep its name too.
     if (std::any_of(rollback.begin(), rollback.end(),
                     [](const OldFile& f) { return f.length == 0; }))
-      disk.FlushDirectoryOf(rollback_name);
-    disk.Delete(rollback_name);
+      dir.Flush();
+    dir.RemoveFile(kRollbackFile);
   } catch (const DeviceError&) {
-    *unfinished = !Undo(disk, rollback_name, rollback, held, touched);
+    *unfinished = !Undo(dir, rollback, held, touched);
     throw;
   }
   // The save is complete once its rollback file is gone; should the removal
   // not last through a power loss, the save is undone whole.
   try {
-    disk.FlushDirectoryOf(rollback_name);
+    dir.Flush();
   } catch (const DeviceError&) {
   }
 }

@@ -73,12 +73,12 @@ class RealSystemCalls : public SystemCalls {
   }
   int OpenAt(int dir, const std::string& name, int flags, mode_t mode) override {
     int fd;
-    do fd = ::openat(dir, name.c_str(), flags | O_CLOEXEC, mode);
+    do fd = ::openat(dir, name.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, mode);
     while (fd < 0 && errno == EINTR);
     return Checked(fd);
   }
   int StatAt(int dir, const std::string& name, struct stat* info, int flags) override {
-    return Checked(::fstatat(dir, name.c_str(), info, flags));
+    return Checked(::fstatat(dir, name.c_str(), info, flags | AT_SYMLINK_NOFOLLOW));
   }
   int RenameAt(int from_dir, const std::string& from, int to_dir, const std::string& to) override {
     return Checked(::renameat(from_dir, from.c_str(), to_dir, to.c_str()));
@@ -123,6 +123,23 @@ class RealSystemCalls : public SystemCalls {
 
 std::shared_ptr<SystemCalls> MakeRealSystemCalls() {
   return std::make_shared<RealSystemCalls>();
+}
+
+int WriteFlushedAndClose(SystemCalls& calls, int fd, std::string_view bytes) {
+  std::size_t done = 0;
+  int error = 0;
+  while (done < bytes.size() && !error) {
+    ssize_t n =
+        calls.PWrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    if (n == 0) n = -ENOSPC;
+    if (n < 0)
+      error = static_cast<int>(-n);
+    else
+      done += static_cast<std::size_t>(n);
+  }
+  if (!error) error = -calls.FSync(fd);
+  if (int close_error = calls.Close(fd); close_error < 0 && !error) error = -close_error;
+  return error;
 }
 
 }  // namespace tw

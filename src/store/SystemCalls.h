@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tw {
@@ -34,15 +35,15 @@ class SystemCalls {
   // The names in a directory, without "." and "..".
   virtual int ListDirectory(const std::string& path, std::vector<std::string>* names) = 0;
 
-  // The same calls relative to an open directory `dir` (or AT_FDCWD), for
-  // names of the program's own that must not be reached through a link.
+  // The same calls relative to an open directory `dir` (AT_FDCWD: the
+  // current one), for names of the program's own. None of them follows a
+  // link at `name`: OpenAt adds O_NOFOLLOW, StatAt describes a link itself
+  // (AT_SYMLINK_NOFOLLOW whatever `flags` say), the others never follow one.
   virtual int OpenAt(int dir, const std::string& name, int flags, mode_t mode) = 0;
-  // `flags` as fstatat's (AT_SYMLINK_NOFOLLOW: a link is described, not followed).
   virtual int StatAt(int dir, const std::string& name, struct stat* info, int flags) = 0;
   virtual int RenameAt(int from_dir, const std::string& from, int to_dir,
                        const std::string& to) = 0;
-  // `flags` as unlinkat's (AT_REMOVEDIR removes an empty directory); a link
-  // is removed itself, never what it points at.
+  // `flags` 0 removes a file, AT_REMOVEDIR an empty directory.
   virtual int UnlinkAt(int dir, const std::string& name, int flags) = 0;
   virtual int MakeDirectoryAt(int dir, const std::string& name, mode_t mode) = 0;
   // The names in the open directory `dir`, without "." and "..".
@@ -51,5 +52,11 @@ class SystemCalls {
 
 // The real system calls (EINTR is retried where a call can be interrupted).
 std::shared_ptr<SystemCalls> MakeRealSystemCalls();
+
+// Writes all of `bytes` to the open file `fd` from its start, flushes it to
+// the device and closes it (whatever failed). Returns the errno of the
+// first failure, 0 for none; a write that makes no progress counts as a
+// full device.
+int WriteFlushedAndClose(SystemCalls& calls, int fd, std::string_view bytes);
 
 }  // namespace tw

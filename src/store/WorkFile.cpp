@@ -1,7 +1,5 @@
 #include "store/WorkFile.h"
 
-#include <fcntl.h>
-
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -10,6 +8,7 @@
 #include "store/DiskFile.h"
 #include "store/ErrnoMapping.h"
 #include "store/FileNames.h"
+#include "store/WorkNames.h"
 #include "text/ErrorCode.h"
 
 namespace tw {
@@ -58,37 +57,23 @@ void WorkFile::Remove() {
   stage_ = Stage::kRemoved;
 }
 
-// Every spelling of the name goes first: unlinking a link removes the link,
-// not what it points to, and the exclusive create then refuses anything that
+// Every spelling of the name goes first, once all of them are found to be
+// stale work files; the exclusive create then refuses anything that
 // appeared in between.
 void WorkFile::Create() {
-  for (const std::string& stale : SpellingsIn(*calls_, dir_, name_))
-    if (int error = calls_->Unlink((dir_ / stale).string()); error < 0 && error != -ENOENT)
-      RaiseSystemError(-error, "cannot delete " + stale);
-  int fd = calls_->Open(path().string(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
-  if (fd < 0) RaiseSystemError(-fd, "cannot create " + name_);
-  fd_ = fd;
+  WorkDirectory dir(calls_, dir_);
+  const std::vector<std::string> stale = SpellingsIn(*calls_, dir_, name_);
+  for (const std::string& spelling : stale) dir.Expect(spelling, Standing::kFile);
+  for (const std::string& spelling : stale) dir.RemoveFile(spelling);
+  fd_ = dir.CreateFile(name_);
 }
 
 void WorkFile::WriteOut() {
   if (stage_ != Stage::kBuilding) return;
   if (fd_ < 0) Create();
-  std::size_t done = 0;
-  int error = 0;
-  while (done < bytes_.size() && !error) {
-    ssize_t n =
-        calls_->PWrite(fd_, bytes_.data() + done, bytes_.size() - done, static_cast<off_t>(done));
-    if (n == 0) n = -ENOSPC;  // no progress: the device takes no more
-    if (n < 0)
-      error = static_cast<int>(-n);
-    else
-      done += static_cast<std::size_t>(n);
-  }
-  if (!error) error = -calls_->FSync(fd_);
-  if (!error) {
-    error = -calls_->Close(fd_);
-    fd_ = -1;  // released even when the close fails
-  }
+  const std::string_view bytes(reinterpret_cast<const char*>(bytes_.data()), bytes_.size());
+  const int error = WriteFlushedAndClose(*calls_, fd_, bytes);
+  fd_ = -1;  // released even when the close fails
   if (error) {
     // A failed flush may have lost written data: the next try starts afresh.
     CloseAndUnlink();

@@ -2,10 +2,11 @@
 // A new file built whole beside the file it is to replace, then put in that
 // file's place in one step (Disk::PutInPlace), so the old file stays whole
 // and readable until the new one is complete on the disk. The work file is
-// created new and exclusively: whatever had its name, a stale work file or a
-// link planted there, is removed first and never written through. Its
-// records are held in memory until it is put in place; a work file that
-// never takes its place is removed when it goes.
+// created new and exclusively: a stale work file left at its name is
+// removed first, and anything else there (a link, a pipe, a folder) is not
+// the program's: it is left alone and stops the work file (ForeignName,
+// WorkNames.h). Its records are held in memory until it is put in place; a
+// work file that never takes its place is removed when it goes.
 
 #include <cstdint>
 #include <filesystem>
@@ -18,6 +19,9 @@
 namespace tw {
 
 class Disk;
+
+// The work file of sort and pack, beside the file it replaces.
+inline constexpr const char* kSortWorkFile = "SORT.DAT";
 
 class WorkFile {
  public:

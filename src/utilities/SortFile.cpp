@@ -29,7 +29,6 @@ inline constexpr Place kSortBackUp{6119};
 
 namespace {
 
-constexpr const char* kWorkFile = "SORT.DAT";
 constexpr int kFirstEntry = 2;
 
 // The kept entries of records 2 to next_record - 1 with their keys.
@@ -134,7 +133,7 @@ SortOutcome SortFile(Session& s, SortKind kind, const std::string& target, bool 
 
   std::unique_ptr<WorkFile> work;  // removed on any way out before it takes its place
   if (!Done(s, place::kSortCreateWorkFile, [&] {
-        work = files.disk().CreateWorkFile(files.data_drive + kWorkFile, kEntryRecordLength);
+        work = files.disk().CreateWorkFile(files.data_drive + kSortWorkFile, kEntryRecordLength);
       }))
     return SortOutcome::kAbandoned;
 

@@ -8,6 +8,7 @@
 
 #include "import/Fixtures.h"
 #include "store/DirectoryLock.h"
+#include "store/NewFiles.h"
 #include "store/Rollback.h"
 #include "support/Command.h"
 #include "support/Locks.h"
@@ -272,6 +273,39 @@ TEST_F(ImportCommand, AnImportKilledHalfWayIsUndoneByTheNext) {
   EXPECT_NE(run.output.find("7 added, 0 skipped as already there"), std::string::npos)
       << run.output;
   EXPECT_FALSE(std::filesystem::exists(sc.File(kRollbackFile)));
+  EXPECT_EQ(sc.Header("check1.dat").next_record, 9);
+}
+
+// An import is a start too: what stands at the program's work names and is
+// not its own is told of and left alone with what it points at; a rollback
+// file naming a file outside the data set is set aside, never replayed; the
+// work file a killed sort left goes; and the import goes on.
+TEST_F(ImportCommand, WhatIsNotTheProgramsIsLeftAloneAndToldAndTheImportGoesOn) {
+  testing::TempDir outside;
+  outside.Write("victim.txt", "keep me");
+  std::filesystem::create_directory_symlink(outside.path(), sc.File(kNewSetReady));
+  const std::string victim = "../" + outside.path().filename().string() + "/victim.txt";
+  sc.dir.Write(kRollbackFile, EncodeRollback({{victim, kEntryRecordLength, 0, {}}}));
+  sc.dir.Write("SORT.DAT", "left by a killed sort");
+
+  BinaryRun run = Import(File("statement.ofx"));
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output.rfind("tallywix import: newset.ready (a link) is not the program's: left "
+                             "alone\n"
+                             "tallywix import: an unfinished save could not be undone: "
+                             "rollback.twr names a file outside the data set; it is kept as "
+                             "rollback.twr.refused\n",
+                             0),
+            0u)
+      << run.output;
+  EXPECT_NE(run.output.find("7 added, 0 skipped as already there"), std::string::npos)
+      << run.output;
+  EXPECT_EQ(outside.Names(), (std::set<std::string>{"victim.txt"}));
+  EXPECT_EQ(outside.Read("victim.txt"), "keep me");
+  EXPECT_TRUE(std::filesystem::is_symlink(sc.File(kNewSetReady)));
+  EXPECT_FALSE(std::filesystem::exists(sc.File("SORT.DAT")));
+  EXPECT_FALSE(std::filesystem::exists(sc.File(kRollbackFile)));
+  EXPECT_TRUE(std::filesystem::exists(sc.File("rollback.twr.refused")));
   EXPECT_EQ(sc.Header("check1.dat").next_record, 9);
 }
 

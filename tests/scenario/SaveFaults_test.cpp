@@ -3,13 +3,18 @@
 // write-protected one and an open drive door. The handler's message shows,
 // and the files are as before the save; after the door is closed the retry
 // saves once. At start-up an unfinished save is undone before anything is
-// read, and one that cannot be undone is told, the drive then read-only.
+// read, and one that cannot be undone is told with the reason, the drive
+// then taking no writes.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
+#include <functional>
+#include <set>
 
 #include "checking/EntryKeys.h"
+#include "store/NewFiles.h"
 #include "store/Rollback.h"
 #include "store/Save.h"
 #include "support/DirContent.h"
@@ -23,6 +28,7 @@ namespace {
 using tw::testing::ContentOf;
 using tw::testing::DirContent;
 using tw::testing::ScriptedCalls;
+namespace fs = std::filesystem;
 
 // Keys up to the Enter that saves; the fault is armed just before it.
 struct ScreenSave {
@@ -240,6 +246,74 @@ TEST(SaveFaults, OnAReadOnlyDriveStartUpTellsOfTheSaveItCannotUndo) {
                                             "PRESS ANY KEY TO CONTINUE"}));
   EXPECT_EQ(sc.Text(9, 30, 20), "WRITE PROTECTED DISK");
   EXPECT_EQ(ContentOf(sc.dir.path()), unfinished);
+}
+
+// The reason told is the true one: a replay failing on a full or failing
+// disk is no read-only drive, and what stands at the program's work names
+// and is not its own is no unfinished save: it is named and left alone,
+// with what it points at.
+TEST(SaveFaults, StartUpTellsTheTrueReasonAndLeavesWhatIsNotTheProgramsAlone) {
+  using Arrange = std::function<void(Scenario&, ScriptedCalls&, const fs::path& outside)>;
+  const struct {
+    const char* what;
+    Arrange arrange;
+    std::vector<std::string> told;
+  } cases[] = {
+      {"disk full",
+       [](Scenario& sc, ScriptedCalls& calls, const fs::path&) {
+         LeaveUnfinishedSave(sc.dir.path());
+         calls.FailEvery(tw::testing::Call::kPWrite, ENOSPC);
+       },
+       {"UNFINISHED SAVE NOT UNDONE", "DATA DRIVE IS FULL"}},
+      {"i/o error",
+       [](Scenario& sc, ScriptedCalls& calls, const fs::path&) {
+         LeaveUnfinishedSave(sc.dir.path());
+         calls.FailEvery(tw::testing::Call::kPWrite, EIO);
+       },
+       {"UNFINISHED SAVE NOT UNDONE", "DATA DRIVE READ/WRITE ERROR"}},
+      {"rollback folder",
+       [](Scenario& sc, ScriptedCalls&, const fs::path&) {
+         fs::create_directory(sc.File(kRollbackFile));
+       },
+       {"NOT THE PROGRAM'S, LEFT ALONE:", "rollback.twr (a folder)"}},
+      {"rollback pipe",
+       [](Scenario& sc, ScriptedCalls&, const fs::path&) {
+         ASSERT_EQ(mkfifo(sc.File(kRollbackFile).c_str(), 0600), 0);
+       },
+       {"NOT THE PROGRAM'S, LEFT ALONE:", "rollback.twr (a pipe)"}},
+      {"link at the new set's folder",
+       [](Scenario& sc, ScriptedCalls&, const fs::path& outside) {
+         fs::create_directory_symlink(outside, sc.File(kNewSetFolder));
+       },
+       {"NOT THE PROGRAM'S, LEFT ALONE:", "newset.part (a link)"}},
+      {"link at the ready new set",
+       [](Scenario& sc, ScriptedCalls&, const fs::path& outside) {
+         fs::create_directory_symlink(outside, sc.File(kNewSetReady));
+       },
+       {"NOT THE PROGRAM'S, LEFT ALONE:", "newset.ready (a link)"}},
+  };
+  auto row = [](const Scenario& sc, int r) {
+    std::string text = sc.Text(r, 30, 50);
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+  };
+  for (const auto& c : cases) {
+    tw::testing::TempDir outside;
+    outside.Write("victim.txt", "keep me");
+    outside.Write("check1.dat", "not of the data set");
+    auto calls = std::make_shared<ScriptedCalls>();
+    Scenario sc({}, "01-15-1985", calls);
+    StartRegister(sc);
+    c.arrange(sc, *calls, outside.path());
+    std::vector<std::string> told;
+    sc.console.set_on_dump([&](const HeadlessConsole&) { told = {row(sc, 9), row(sc, 10)}; });
+    sc.Type("{Dump} ");
+    sc.Run();
+    EXPECT_EQ(told, c.told) << c.what;
+    EXPECT_TRUE(sc.Shows("MAIN MENU")) << c.what;
+    EXPECT_EQ(outside.Names(), (std::set<std::string>{"check1.dat", "victim.txt"})) << c.what;
+    EXPECT_EQ(outside.Read("victim.txt"), "keep me") << c.what;
+    EXPECT_EQ(outside.Read("check1.dat"), "not of the data set") << c.what;
+  }
 }
 
 }  // namespace

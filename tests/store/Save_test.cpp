@@ -383,5 +383,75 @@ TEST(Rollback, OnADriveThatTakesNoWritesTheFilesAreReadOnly) {
   EXPECT_EQ(ContentOf(bench.dir.path()), expected);
 }
 
+// An appended record has nothing to put back: the rollback file holds its
+// number and no bytes, so a save of many new entries costs no second copy
+// of them, and is still undone whole.
+TEST(Rollback, AppendedRecordsTakeNoBytesInItAndAreStillUndone) {
+  SaveBench bench;
+  DataFiles& f = *bench.files;
+  const DirContent before = ContentOf(bench.dir.path());
+  bench.calls->Restart();
+  bench.calls->FailAt(5, EIO, 1000);  // from the first write in place on: the undo fails too
+  ErrorOf([&] {
+    SaveWhole(f, [&] {
+      for (int i = 0; i < 100; ++i) {
+        f.current_entry = testing::MakeRecord('C', 1);
+        f.AppendEntry();
+      }
+      f.ApplyToBalance();
+    });
+  });
+  ASSERT_TRUE(f.unfinished_save());
+  // The header's old bytes, then a number for each entry: far less than
+  // the 4,600 bytes of the entries.
+  EXPECT_LT(std::filesystem::file_size(bench.dir / kRollbackFile), 1000u);
+  bench.calls->FailAt(0, 0, 0);
+  EXPECT_EQ(bench.Restarted(), before);
+}
+
+// A rollback file as the previous version wrote it: every record with its
+// bytes, zeros for one appended.
+std::string EncodedByThePreviousVersion(const Rollback& rollback) {
+  std::string out = "TWROLLB1";
+  auto put = [&](std::uint64_t value, int width) {
+    for (int i = 0; i < width; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+  };
+  put(rollback.size(), 4);
+  for (const OldFile& file : rollback) {
+    put(file.name.size(), 2);
+    out += file.name;
+    put(static_cast<std::uint64_t>(file.record_length), 4);
+    put(static_cast<std::uint64_t>(file.length), 8);
+    put(file.records.size(), 4);
+    for (const OldRecord& record : file.records) {
+      put(static_cast<std::uint64_t>(record.record), 4);
+      std::vector<std::uint8_t> bytes = record.bytes;
+      bytes.resize(static_cast<std::size_t>(file.record_length));
+      out.append(bytes.begin(), bytes.end());
+    }
+  }
+  std::uint64_t hash = 14695981039346656037ull;
+  for (unsigned char c : out) hash = (hash ^ c) * 1099511628211ull;
+  put(hash, 8);
+  return out;
+}
+
+// A save the previous version left unfinished, on a user's drive, is undone.
+TEST(Rollback, OneLeftByThePreviousVersionIsUndone) {
+  for (const SaveKind& kind : SaveKinds()) {
+    SaveBench bench;
+    const DirContent before = ContentOf(bench.dir.path());
+    bench.calls->Restart();
+    bench.calls->FailAt(6, EIO, 1000);  // from the second write in place on
+    ErrorOf([&] { SaveWhole(*bench.files, [&] { kind.writes(*bench.files); }); });
+    ASSERT_TRUE(std::filesystem::exists(bench.dir / kRollbackFile)) << kind.name;
+    std::optional<Rollback> rollback = DecodeRollback(bench.dir.Read(kRollbackFile));
+    ASSERT_TRUE(rollback.has_value()) << kind.name;
+    bench.dir.Write(kRollbackFile, EncodedByThePreviousVersion(*rollback));
+    bench.calls->FailAt(0, 0, 0);
+    EXPECT_EQ(bench.Restarted(), before) << kind.name;
+  }
+}
+
 }  // namespace
 }  // namespace tw

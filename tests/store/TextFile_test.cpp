@@ -9,6 +9,7 @@
 #include "store/ErrorOf.h"
 #include "store/FileNames.h"
 #include "store/SystemCalls.h"
+#include "store/WorkNames.h"
 #include "support/FaultySystemCalls.h"
 #include "support/TempDir.h"
 #include "text/ErrorCode.h"
@@ -189,6 +190,8 @@ TEST(TextFiles, AWorkFileMatchesNoPatternOfTheDataSet) {
   ASSERT_FALSE(renamed_from.empty());
   EXPECT_FALSE(MatchesPattern("*.tw", renamed_from)) << renamed_from;
   EXPECT_FALSE(MatchesPattern("*.dat", renamed_from)) << renamed_from;
+  // And the start after a kill knows it for a leftover of the program's.
+  EXPECT_TRUE(IsTemporaryName(renamed_from)) << renamed_from;
 }
 
 }  // namespace

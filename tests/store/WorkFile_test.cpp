@@ -1,14 +1,17 @@
 // A work file replaces its target whole or not at all: a failure at any
 // system call before the rename leaves the target byte for byte and no
 // work file behind, a call again carries on, and nothing is ever written
-// through a file or link that stood at the work file's name.
+// through, nor removed, that stood at the work file's name and is not a
+// stale work file.
 
 #include "store/WorkFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 #include "store/Disk.h"
 #include "store/ErrnoMapping.h"
@@ -110,29 +113,53 @@ TEST_F(WorkFileTest, AFailedStepIsCarriedOnByTheNextCall) {
   }
 }
 
-TEST_F(WorkFileTest, WhatStoodAtItsNameIsRemovedAndNeverWrittenThrough) {
-  TempDir elsewhere;
-  elsewhere.Write("victim", "keep me");
-  std::filesystem::create_symlink(elsewhere / "victim", dir_ / "SORT.DAT");
-  std::filesystem::create_symlink(elsewhere / "gone", dir_ / "sort.dat");  // dangling
+TEST_F(WorkFileTest, AStaleWorkFileUnderAnySpellingIsReplaced) {
   dir_.Write("Sort.Dat", "stale");
+  dir_.Write("SORT.DAT", "stale too");
   auto work = disk_.CreateWorkFile("SORT.DAT", 46);
   EXPECT_EQ(dir_.Names(), (std::set<std::string>{"SORT.DAT", "unpaid.dat"}));
-  EXPECT_FALSE(std::filesystem::is_symlink(dir_ / "SORT.DAT"));
   WriteRecords(*work, "q");
   disk_.PutInPlace(*work, "unpaid.dat");
-  EXPECT_EQ(elsewhere.Read("victim"), "keep me");
-  EXPECT_EQ(elsewhere.Names(), (std::set<std::string>{"victim"}));
   EXPECT_EQ(dir_.Read("unpaid.dat"), Records("q"));
+  EXPECT_EQ(dir_.Names(), (std::set<std::string>{"unpaid.dat"}));
 }
 
-TEST_F(WorkFileTest, ALinkThatCannotBeRemovedStopsTheWorkFile) {
+// What is not a file of the program's at any spelling of the name is left
+// as it stands, and the work file is refused before anything changes.
+TEST_F(WorkFileTest, WhatIsNotTheProgramsAtItsNameIsLeftAloneAndStopsIt) {
   TempDir elsewhere;
   elsewhere.Write("victim", "keep me");
-  std::filesystem::create_symlink(elsewhere / "victim", dir_ / "SORT.DAT");
+  const struct {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> plant;
+  } cases[] = {
+      {"link", [&](const auto& at) { std::filesystem::create_symlink(elsewhere / "victim", at); }},
+      {"dangling link",
+       [&](const auto& at) { std::filesystem::create_symlink(elsewhere / "x", at); }},
+      {"pipe", [](const auto& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+      {"folder", [](const auto& at) { std::filesystem::create_directory(at); }},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    dir.Write("unpaid.dat", kOld);
+    dir.Write("SORT.DAT", "stale");
+    c.plant(dir / "sort.dat");
+    const auto names = dir.Names();
+    Disk disk(Drives{dir.path(), {}});
+    EXPECT_EQ(ErrorOf([&] { disk.CreateWorkFile("SORT.DAT", 46); }), err::kBadFileName) << c.what;
+    EXPECT_EQ(dir.Names(), names) << c.what;
+    EXPECT_EQ(dir.Read("SORT.DAT"), "stale") << c.what;
+    EXPECT_EQ(dir.Read("unpaid.dat"), kOld) << c.what;
+  }
+  EXPECT_EQ(elsewhere.Read("victim"), "keep me");
+  EXPECT_EQ(elsewhere.Names(), (std::set<std::string>{"victim"}));
+}
+
+TEST_F(WorkFileTest, AStaleWorkFileThatCannotBeRemovedStopsTheWorkFile) {
+  dir_.Write("SORT.DAT", "stale");
   calls_->FailNext(Call::kUnlink, EROFS);
   EXPECT_EQ(ErrorOf([&] { disk_.CreateWorkFile("SORT.DAT", 46); }), err::kWriteProtected);
-  EXPECT_EQ(elsewhere.Read("victim"), "keep me");
+  EXPECT_EQ(dir_.Read("SORT.DAT"), "stale");
   EXPECT_EQ(dir_.Read("unpaid.dat"), kOld);
 }
 

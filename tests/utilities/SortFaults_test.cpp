@@ -1,8 +1,8 @@
 // Nothing a sort meets can lose or damage the file being sorted: a failing
-// read, write, flush or rename of the disk, a link planted at SORT.DAT, a
-// header that counts more entries than the file holds, or too little memory
-// each end in the handler's message with the old file byte for byte and no
-// SORT.DAT left behind.
+// read, write, flush or rename of the disk, a header that counts more
+// entries than the file holds, or too little memory each end in the
+// handler's message with the old file byte for byte and no SORT.DAT left
+// behind; a link planted at SORT.DAT is left alone and refuses the sort.
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -101,7 +101,9 @@ TEST(SortFaults, ADriveNotReadyIsRetriedAfterAKeyAndTheSortCompletes) {
   }
 }
 
-TEST(SortFaults, ALinkPlantedAtTheWorkFileIsRemovedAndNeverWrittenThrough) {
+// Links at the work file's name are not the program's: the start tells of
+// each, the sort is refused, and the links and what they point at stay.
+TEST(SortFaults, ALinkPlantedAtTheWorkFileIsLeftAloneAndNeverWrittenThrough) {
   Scenario sc;
   TempDir elsewhere;
   elsewhere.Write("precious", "not to be written");
@@ -109,15 +111,22 @@ TEST(SortFaults, ALinkPlantedAtTheWorkFileIsRemovedAndNeverWrittenThrough) {
   std::filesystem::create_symlink(elsewhere / "new", sc.File("sort.dat"));
   StartDataFiles(sc.dir.path());
   AddEntries(sc.File("check1.dat"), Unsorted());
-  OpenUtilities(sc);
-  sc.Type("2{Enter}");
+  const std::vector<std::uint8_t> before = sc.Bytes("check1.dat");
+  std::vector<std::string> told;
+  sc.console.set_on_dump([&](const HeadlessConsole&) {
+    told.push_back(sc.Text(9, 30, 30) + "|" + sc.Text(10, 30, 17));
+  });
+  SkipBanner(sc);
+  sc.Type("{Dump} {Dump} 3{Enter}2{Enter}");
   sc.Run();
+  EXPECT_EQ(told, (std::vector<std::string>{"NOT THE PROGRAM'S, LEFT ALONE:|SORT.DAT (a link)",
+                                            "NOT THE PROGRAM'S, LEFT ALONE:|sort.dat (a link)"}));
+  EXPECT_EQ(sc.Text(9, 30, 18), "BAD PATH/FILE NAME");
   EXPECT_EQ(elsewhere.Read("precious"), "not to be written");
   EXPECT_EQ(elsewhere.Names(), (std::set<std::string>{"precious"}));
-  EXPECT_FALSE(sc.dir.Names().contains("SORT.DAT"));
-  EXPECT_FALSE(sc.dir.Names().contains("sort.dat"));
-  EXPECT_FALSE(std::filesystem::is_symlink(sc.File("check1.dat")));
-  EXPECT_EQ(RemarksOf(sc, "check1.dat"), (std::vector<std::string>{"march", "may"}));
+  EXPECT_TRUE(std::filesystem::is_symlink(sc.File("SORT.DAT")));
+  EXPECT_TRUE(std::filesystem::is_symlink(sc.File("sort.dat")));
+  EXPECT_EQ(sc.Bytes("check1.dat"), before);
 }
 
 TEST(SortFaults, AHeaderCountingPastTheEndIsABadRecordAndChangesNothing) {

@@ -6,10 +6,10 @@
 # nothing else; `make install-debug` installs the same with the programs'
 # debug information. The installed tallywix runs, and starts the companion it
 # finds beside itself.
-#   install_test.sh SOURCE_DIR BUILD_DIR VERSION PROGRAM...
+#   install_test.sh SOURCE_DIR BUILD_DIR VERSION SIZE_LIMIT PROGRAM...
 set -euo pipefail
-source_dir=$1 build_dir=$2 version=$3
-shift 3
+source_dir=$1 build_dir=$2 version=$3 size_limit=$4
+shift 4
 programs=("$@")
 source "$(dirname "$0")/scratch.sh"
 
@@ -67,23 +67,29 @@ check_tree() {
   [[ $shown == "tallywix $version" ]] || fail "tallywix --version says: $shown"
 }
 
-# Each program as `file` describes it: stripped by make install, a few
-# megabytes (the C++ runtime is linked in); with its debug information, many
-# times that, by make install-debug.
+# Each program as `file` describes it: stripped by make install, smaller
+# than the built one and, in an optimised build, at most `size_limit` bytes
+# (0: none); by make install-debug the built program itself, with its debug
+# information.
 check_programs() {
-  local root=$1 prefix=$2 kind=$3 program described size
+  local root=$1 prefix=$2 kind=$3 program installed described size
   for program in "${programs[@]}"; do
-    described=$(file -b "$root$prefix/bin/$program")
-    size=$(stat -c %s "$root$prefix/bin/$program")
+    installed=$root$prefix/bin/$program
+    described=$(file -b "$installed")
+    size=$(stat -c %s "$installed")
     case $kind in
       stripped)
         [[ $described == *", stripped" && $described != *debug_info* ]] ||
           fail "make install: $program is $described"
-        ((size <= 8 * 1024 * 1024)) || fail "make install: $program takes $size bytes" ;;
+        ((size < $(stat -c %s "$build_dir/$program"))) ||
+          fail "make install: $program is no smaller than the built one"
+        ((size_limit == 0 || size <= size_limit)) ||
+          fail "make install: $program takes $size bytes, above $size_limit" ;;
       debug)
         [[ $described == *"with debug_info, not stripped" ]] ||
           fail "make install-debug: $program is $described"
-        ((size > 8 * 1024 * 1024)) || fail "make install-debug: $program takes only $size bytes" ;;
+        cmp -s "$installed" "$build_dir/$program" ||
+          fail "make install-debug: $program is not the built one" ;;
     esac
   done
 }

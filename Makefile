@@ -32,7 +32,7 @@ test-sanitize: deps
 # programs (build/bench_find, bench_records, bench_sort) run on their own.
 BENCH_PREFIX := $(abspath $(BUILD_DIR))/bench-install
 bench: build
-	cmake --install $(BUILD_DIR) --strip --prefix "$(BENCH_PREFIX)" > /dev/null
+	DESTDIR= cmake --install $(BUILD_DIR) --strip --prefix "$(BENCH_PREFIX)" > /dev/null
 	TALLYWIX_BINARY="$(BENCH_PREFIX)/bin/tallywix" ./$(BUILD_DIR)/bench_table
 
 # Each fuzzer for FUZZ_SECONDS, from its corpus in tests/fuzz/corpus/ (clang).

@@ -1,5 +1,7 @@
 # The two commands: `make run` and `make test`. Everything else is their plumbing,
-# and `make install` (PREFIX, DESTDIR) and `make package` (a Debian package).
+# and `make install` (PREFIX, DESTDIR; stripped programs), `make install-debug`
+# (the same with the programs' debug information) and `make package` (a Debian
+# package).
 BUILD_DIR   ?= build
 PREFIX      ?= /usr/local
 ASAN_DIR    ?= build-sanitize
@@ -8,7 +10,7 @@ FUZZ_SECONDS ?= 60
 JOBS        ?= $(shell nproc)
 GENERATOR   := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: run test build deps test-sanitize bench fuzz install package clean format
+.PHONY: run test build deps test-sanitize bench fuzz install install-debug package clean format
 
 run: build
 	./$(BUILD_DIR)/tallywix
@@ -25,10 +27,13 @@ test-sanitize: deps
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 	cd $(ASAN_DIR) && LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp ctest --output-on-failure -j $(JOBS)
 
-# The table of whole-process figures and targets; the Google Benchmark
+# The table of whole-process figures and targets, of the programs as
+# `make install` installs them (into the build folder); the Google Benchmark
 # programs (build/bench_find, bench_records, bench_sort) run on their own.
+BENCH_PREFIX := $(abspath $(BUILD_DIR))/bench-install
 bench: build
-	./$(BUILD_DIR)/bench_table
+	DESTDIR= cmake --install $(BUILD_DIR) --strip --prefix "$(BENCH_PREFIX)" > /dev/null
+	TALLYWIX_BINARY="$(BENCH_PREFIX)/bin/tallywix" ./$(BUILD_DIR)/bench_table
 
 # Each fuzzer for FUZZ_SECONDS, from its corpus in tests/fuzz/corpus/ (clang).
 fuzz:
@@ -39,6 +44,9 @@ fuzz:
 	sh tools/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --strip --prefix "$(PREFIX)"
+
+install-debug: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
 
 package: build

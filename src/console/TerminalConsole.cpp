@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "console/TerminalKeys.h"
+#include "console/TerminalLayout.h"
 #include "console/TerminalRestore.h"
 #include "text/Cp437.h"
 
@@ -110,6 +111,7 @@ void TerminalConsole::Present() {
   if (showing_too_small_ || !drawn_ || drawn_size_ != std::pair(LINES, COLS)) {
     showing_too_small_ = false;
     drawn_size_ = {LINES, COLS};
+    origin_ = CentredOrigin(LINES, COLS);
     erase();
     Invalidate();
   }
@@ -124,10 +126,9 @@ void TerminalConsole::ShowTooSmall() {
   showing_too_small_ = true;
   erase();
   attrset(A_NORMAL);
-  std::string message = "This program needs a terminal of 80 columns by 25 rows; this one has " +
-                        std::to_string(COLS) + " columns by " + std::to_string(LINES) +
-                        " rows. Please make it larger.";
-  mvaddnstr(0, 0, message.c_str(), -1);
+  const std::vector<std::string> lines = TooSmallMessage(LINES, COLS);
+  for (int row = 0; row < LINES && row < static_cast<int>(lines.size()); ++row)
+    mvaddnstr(row, 0, lines[row].c_str(), COLS);
   if (cursor_mode_ != kCursorHidden) curs_set(kCursorHidden);
   cursor_mode_ = kCursorHidden;
   refresh();
@@ -146,7 +147,7 @@ void TerminalConsole::DrawPage(const Page& page) {
       wchar_t glyph[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), L'\0'};
       setcchar(&row_cells[col], glyph, attrs, pair, nullptr);
     }
-    mvadd_wchnstr(row, 0, row_cells.data(), kScreenCols);
+    mvadd_wchnstr(origin_.row + row, origin_.col, row_cells.data(), kScreenCols);
   }
   drawn_ = page;
 }
@@ -158,9 +159,15 @@ void TerminalConsole::DrawBorder() {
   cchar_t blank;
   wchar_t space[2] = {L' ', L'\0'};
   setcchar(&blank, space, look.reverse ? A_REVERSE : A_NORMAL, pair, nullptr);
+  // Whole rows above and below the page, and beside it its left and right.
+  const int page_end = origin_.col + kScreenCols;
   for (int row = 0; row < LINES; ++row) {
-    int first = row < kScreenRows ? kScreenCols : 0;
-    if (first < COLS) mvhline_set(row, first, &blank, COLS - first);
+    if (row < origin_.row || row >= origin_.row + kScreenRows) {
+      mvhline_set(row, 0, &blank, COLS);
+      continue;
+    }
+    if (origin_.col > 0) mvhline_set(row, 0, &blank, origin_.col);
+    if (page_end < COLS) mvhline_set(row, page_end, &blank, COLS - page_end);
   }
   drawn_border_ = screen_.border();
 }
@@ -176,7 +183,7 @@ void TerminalConsole::PlaceCursor() {
     if (curs_set(mode) == ERR && mode == kCursorBlock) curs_set(kCursorUnderline);
     cursor_mode_ = mode;
   }
-  move(screen_.cursor_row() - 1, screen_.cursor_col() - 1);
+  move(origin_.row + screen_.cursor_row() - 1, origin_.col + screen_.cursor_col() - 1);
 }
 
 short TerminalConsole::PairFor(short fg, short bg) {

@@ -1,6 +1,6 @@
 #pragma once
 // The console on a real terminal, through ncursesw. It shows the shown page
-// of the text screen at the top left of the terminal (the rest in the border
+// of the text screen centred on the terminal (the rest in the border
 // colour), code-page-437 glyphs in UTF-8 and the PC's colours in the
 // terminal's order. A terminal smaller than 80x25 shows what it lacks until
 // it is made large enough. The terminal is given back on every way out
@@ -12,6 +12,7 @@
 
 #include "console/Console.h"
 #include "console/TerminalColors.h"
+#include "console/TerminalLayout.h"
 #include "console/TerminalSettings.h"
 
 typedef struct screen SCREEN;
@@ -54,6 +55,7 @@ class TerminalConsole : public Console {
   bool showing_too_small_ = false;
   std::optional<Page> drawn_;       // what the terminal shows, when known
   std::pair<int, int> drawn_size_;  // the terminal's rows and columns then
+  PageOrigin origin_;               // where the page stands on it
   int drawn_border_ = -1;
   int cursor_mode_ = -1;  // the last curs_set() value
   std::array<short, 256> pairs_{};

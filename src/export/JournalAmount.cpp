@@ -28,7 +28,7 @@ std::string Decimals(double magnitude) {
 std::string JournalAmount(double value) {
   // Zero has no sign in the journal, whatever bit the file holds.
   std::string sign = value < 0 ? "-" : "";
-  return "$" + sign + Decimals(std::fabs(value));
+  return kJournalCommodity + sign + Decimals(std::fabs(value));
 }
 
 }  // namespace tw

@@ -1,5 +1,6 @@
 #include "export/JournalFiles.h"
 
+#include "export/JournalDeclarations.h"
 #include "records/DataSet.h"
 
 namespace tw {
@@ -42,7 +43,11 @@ std::string JournalFileText(const JournalEntries& entries, const std::vector<std
     lines.push_back("About the files:");
     for (const std::string& note : notes) lines.push_back("  " + note);
   }
-  std::string text = CommentLines(lines) + "\n";
+  // The accounts of the bill rules too, which the journal read alone lists.
+  JournalDeclarations declarations;
+  declarations.Add(entries.transactions);
+  declarations.Add(entries.bill_rules);
+  std::string text = CommentLines(lines) + "\n" + declarations.Text();
   for (const JournalTransaction& transaction : entries.transactions)
     text += TransactionText(transaction);
   return text;
@@ -56,7 +61,9 @@ std::string BillsFileText(const JournalEntries& entries, const JournalNames& nam
       "A monthly or yearly bill falls on the first of its month; its due date is in",
       "its comment."};
   ListLeftOut(entries.left_out, true, lines);
-  std::string text = CommentLines(lines) + "\n";
+  JournalDeclarations declarations;
+  declarations.Add(entries.bill_rules);
+  std::string text = CommentLines(lines) + "\n" + declarations.Text();
   for (const JournalTransaction& rule : entries.bill_rules) text += TransactionText(rule);
   return text;
 }

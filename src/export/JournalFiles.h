@@ -15,11 +15,13 @@ struct JournalNames {
 };
 
 // The journal: a heading that lists every entry left out and the notes
-// about the files, then the transactions.
+// about the files, the declarations of what the journal and the bill rules
+// use, then the transactions.
 std::string JournalFileText(const JournalEntries& entries, const std::vector<std::string>& notes,
                             const JournalNames& names);
 
-// The bills file: a heading with the bills left out, then the rules.
+// The bills file: a heading with the bills left out, the declarations of
+// what the rules use, then the rules.
 std::string BillsFileText(const JournalEntries& entries, const JournalNames& names);
 
 }  // namespace tw

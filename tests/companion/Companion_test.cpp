@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "companion/CompanionScenario.h"
+#include "support/Command.h"
 
 namespace tw::test {
 namespace {
@@ -38,6 +39,24 @@ TEST(CompanionMenu, TheNumbersOfRowsNotShownAreNoChoice) {
     RunPlot510(sc);
     EXPECT_TRUE(sc.Shows("DATA ERROR")) << absent;
   }
+}
+
+// `plot510 --help` lists the menu: each of its rows, as the menu shows it,
+// begins a line of the help.
+TEST(CompanionMenu, TheHelpListsEveryRowOfTheMenu) {
+  Scenario sc;
+  StartCompanionData(sc.dir.path());
+  RunPlot510(sc);
+  int status = -1;
+  const std::string help = "\n" + RunCommand(ShellQuoted(PLOT510_BINARY) + " --help", &status);
+  EXPECT_EQ(status, 0);
+  int rows = 0;
+  for (int row = 11; !sc.Text(row, 29, 1).starts_with(' '); ++row, ++rows) {
+    std::string item = sc.Text(row, 29, 40);
+    item.erase(item.find_last_not_of(' ') + 1);
+    EXPECT_NE(help.find("\n  " + item + " "), std::string::npos) << item << "\n" << help;
+  }
+  EXPECT_GE(rows, 3);  // the loop read the menu
 }
 
 TEST(CompanionMenu, EscStartsTallywixAndLeavesCHAINInPlace) {

@@ -10,8 +10,10 @@
 #include <cstdio>
 #include <functional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/Command.h"
 
@@ -162,6 +164,110 @@ TEST_F(TerminalTest, TooSmallTerminalWaitsForTheResize) {
   EXPECT_EQ(Line(screen, 2), "REDONBLUEYELLOWHIGHLIGHT");
   tmux_.SendText("y");
   EXPECT_EQ(Line(tmux_.WaitForText("KEY"), 10), "KEY 1 121/0");
+}
+
+// The background of each cell of a capture with its escapes (tmux's SGR
+// codes: 40-47 and 100-107, 48;5;N as 1000 + N, 49 and 0 the default as 49),
+// `cols` cells a row. Attributes run on from row to row, and the blanks a
+// row ends with, which tmux leaves out, have the last background of it.
+std::vector<std::vector<int>> Backgrounds(const std::string& capture, int cols) {
+  std::vector<std::vector<int>> rows(1);
+  int background = 49;
+  for (std::size_t at = 0; at < capture.size(); ++at) {
+    const unsigned char c = static_cast<unsigned char>(capture[at]);
+    if (c == '\n') {
+      rows.back().resize(cols, background);
+      rows.emplace_back();
+    } else if (c == 0x1b && capture.compare(at, 2, "\x1b[") == 0) {
+      const std::size_t end = capture.find('m', at);
+      std::vector<int> codes;
+      std::stringstream params(capture.substr(at + 2, end - at - 2));
+      for (std::string code; std::getline(params, code, ';');) codes.push_back(std::stoi(code));
+      for (std::size_t i = 0; i < codes.size(); ++i) {
+        const int code = codes[i];
+        if (code == 0 || code == 49) background = 49;
+        if ((code >= 40 && code <= 47) || (code >= 100 && code <= 107)) background = code;
+        if ((code == 38 || code == 48) && i + 2 < codes.size()) {
+          if (code == 48) background = 1000 + codes[i + 2];
+          i += 2;
+        }
+      }
+      at = end;
+    } else if ((c & 0xC0) != 0x80) {  // the first byte of a character
+      rows.back().push_back(background);
+    }
+  }
+  if (rows.back().empty()) rows.pop_back();
+  return rows;
+}
+
+// On a larger terminal the page stands centred, every cell moved together
+// with the cursor, the surround in the border colour (the demo's is blue);
+// a key reaches the program as on 80x25. A resize centres it anew. (The
+// terminal type is tmux's own, without the erase in the background colour:
+// tmux leaves cells so erased out of a capture.)
+TEST_F(TerminalTest, ALargerTerminalShowsThePageCentred) {
+  tmux_.Start(120, 40, DemoCommand("TERM=tmux-256color"));
+  std::string screen = tmux_.WaitForText("GLYPHS");
+  const std::string left(20, ' ');
+  EXPECT_EQ(Line(screen, 7), "");
+  EXPECT_EQ(Line(screen, 8), left + "GLYPHS \u2554\u2550\u2557 \u2580 \u263A");
+  EXPECT_EQ(Line(screen, 9), left + "REDONBLUEYELLOWHIGHLIGHT");
+  EXPECT_EQ(Line(screen, 32), left + std::string(79, ' ') + "Z");
+  EXPECT_EQ(tmux_.Run("display -p '#{cursor_flag} #{cursor_y} #{cursor_x}'"), "1 11 29\n");
+
+  // Blue is curses colour 4, a background of 44: every cell outside the
+  // page's 80x25 (rows 8-32, columns 21-100), and none of the page's edges,
+  // which the demo leaves black.
+  const std::vector<std::vector<int>> backgrounds = Backgrounds(tmux_.ScreenWithColors(), 120);
+  ASSERT_EQ(backgrounds.size(), 40u);
+  std::vector<std::string> wrong;  // "row,column:background", 1-based
+  for (int row = 0; row < 40; ++row) {
+    for (int col = 0; col < 120; ++col) {
+      const bool page = row >= 7 && row < 32 && col >= 20 && col < 100;
+      const bool edge = page && (row == 7 || row == 31 || col == 20 || col == 99);
+      const int background = backgrounds[row][col];
+      if ((!page && background != 44) || (edge && background != 40))
+        wrong.push_back(std::to_string(row + 1) + "," + std::to_string(col + 1) + ":" +
+                        std::to_string(background));
+    }
+  }
+  EXPECT_THAT(wrong, testing::IsEmpty());
+
+  tmux_.SendText("y");
+  EXPECT_EQ(Line(tmux_.WaitForText("KEY"), 17), left + "KEY 1 121/0");
+
+  tmux_.Run("resize-window -x 100 -y 30");
+  screen = tmux_.WaitFor([](const std::string& s) { return Line(s, 3).find("GLYPHS") == 10; });
+  EXPECT_EQ(Line(screen, 3), std::string(10, ' ') + "GLYPHS \u2554\u2550\u2557 \u2580 \u263A");
+  EXPECT_EQ(Line(screen, 12), std::string(10, ' ') + "KEY 1 121/0");
+  EXPECT_THAT(screen, testing::Not(testing::HasSubstr(left + "GLYPHS")));
+  EXPECT_EQ(tmux_.Run("display -p '#{cursor_y} #{cursor_x}'"), "6 19\n");
+}
+
+// However narrow the terminal, its message keeps each word and number whole
+// on a line: the lines it shows, joined by blanks, are the message.
+TEST_F(TerminalTest, TheTooSmallMessageKeepsWordsWhole) {
+  tmux_.Start(79, 24, DemoCommand());
+  tmux_.WaitForText("larger");
+  for (int cols : {79, 64, 41, 33, 27, 20}) {
+    tmux_.Run("resize-window -x " + std::to_string(cols) + " -y 24");
+    const std::string has = "has " + std::to_string(cols) + " ";
+    std::string screen = tmux_.WaitFor([&](const std::string& s) {
+      std::string words = std::regex_replace(s, std::regex("\\s+"), " ");
+      return words.find(has) != std::string::npos && words.find("larger.") != std::string::npos;
+    });
+    std::string shown;
+    for (int row = 1; row <= 24; ++row) {
+      const std::string line = Line(screen, row);
+      EXPECT_LE(line.size(), static_cast<std::size_t>(cols)) << line;
+      if (!line.empty()) shown += (shown.empty() ? "" : " ") + line;
+    }
+    EXPECT_EQ(shown, "This program needs a terminal of 80 columns by 25 rows; this one has " +
+                         std::to_string(cols) + " columns by 24 rows. Please make it larger.")
+        << cols << " columns:\n"
+        << screen;
+  }
 }
 
 TEST_F(TerminalTest, ReleaseGivesTheTerminalBackUntilTheNextUse) {

@@ -119,6 +119,22 @@ std::vector<RegisterLine> HledgerRegister(const std::vector<std::filesystem::pat
   return lines;
 }
 
+Verdict HledgerStrictCheck(const std::vector<std::filesystem::path>& files,
+                           const std::string& arguments) {
+  Verdict verdict;
+  verdict.output = RunCommand(
+      "hledger" + FileArguments(files) + " check --strict " + arguments + " 2>&1", &verdict.status);
+  return verdict;
+}
+
+Verdict LedgerRead(const std::filesystem::path& file, const std::string& options) {
+  Verdict verdict;
+  verdict.output = RunCommand("ledger --args-only -f " + ShellQuoted(file.string()) + " " +
+                                  options + " balance --flat 2>&1",
+                              &verdict.status);
+  return verdict;
+}
+
 double BalanceOf(const std::map<std::string, double>& balances, const std::string& account) {
   auto found = balances.find(account);
   return found == balances.end() ? 0 : found->second;

@@ -35,6 +35,17 @@ struct RegisterLine {
 std::vector<RegisterLine> HledgerRegister(const std::vector<std::filesystem::path>& files,
                                           const std::string& arguments);
 
+// What a tool said of a journal, and its exit status.
+struct Verdict {
+  int status = -1;
+  std::string output;  // standard output and errors together
+};
+// `hledger check --strict` over `files` (-f each), with `arguments` added.
+Verdict HledgerStrictCheck(const std::vector<std::filesystem::path>& files,
+                           const std::string& arguments = "");
+// `ledger balance --flat` over one file, with `options` (--strict, --pedantic).
+Verdict LedgerRead(const std::filesystem::path& file, const std::string& options);
+
 // A balance that is not listed is zero.
 double BalanceOf(const std::map<std::string, double>& balances, const std::string& account);
 

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The Debian package: cpack makes it from the build into a scratch folder,
-# its control fields name the dependencies dpkg-shlibdeps found, dpkg -x
-# unpacks it, and the unpacked tallywix runs.
+# its control fields name a maintainer with an address and the dependencies
+# dpkg-shlibdeps found, lintian (where installed) finds neither an error nor
+# a warning, dpkg -x unpacks it, and the unpacked tallywix runs.
 #   package_test.sh BUILD_DIR VERSION PROGRAM...
 set -euo pipefail
 build_dir=$1 version=$2
@@ -18,16 +19,28 @@ deb=${debs[0]}
 field() { dpkg-deb --field "$deb" "$1"; }
 [[ $(field Package) == tallywix ]] || fail "Package: $(field Package)"
 [[ $(field Version) == "$version" ]] || fail "Version: $(field Version)"
-[[ -n $(field Maintainer) ]] || fail "no Maintainer"
+[[ $(field Maintainer) =~ ^[^\<\>@]+\ \<[^\<\>@\ ]+@[^\<\>@\ ]+\.[^\<\>@\ ]+\>$ ]] ||
+  fail "Maintainer is not \"Name <address>\": $(field Maintainer)"
 [[ $(field Description) == "personal-finance manager for the text terminal"* ]] ||
   fail "Description: $(field Description)"
 depends=$(field Depends)
 [[ $depends == *libc6* ]] || fail "Depends lacks libc6: $depends"
 
+if command -v lintian > /dev/null; then
+  # Its note on running as root goes to standard error; the findings come
+  # one a line, E: for an error, W: for a warning (I: and the rest are
+  # informational).
+  findings=$(timeout 240 lintian "$deb" 2> /dev/null) || true
+  if grep -q '^[EW]: ' <<< "$findings"; then
+    echo "$findings" >&2
+    fail "lintian finds errors or warnings"
+  fi
+fi
+
 dpkg -x "$deb" "$scratch/root"
-# Every shared library a program loads comes from a package Depends names
-# (ncursesw is linked in where its archive is installed, so it may need
-# none): the package is the one dpkg says holds the library here.
+# Every shared library a program loads comes from a package Depends names:
+# the package is the one dpkg says holds the library here. ncursesw and
+# terminfo are among them, shared as Debian requires.
 package_of() {
   local path owner candidate
   path=$(ldconfig -p | awk -v lib="$1" '$1 == lib { print $NF; exit }')
@@ -41,17 +54,23 @@ package_of() {
 }
 for program in "${programs[@]}"; do
   [[ -x $scratch/root/usr/bin/$program ]] || fail "no usr/bin/$program in the package"
-  [[ -f $scratch/root/usr/share/man/man1/$program.1 ]] || fail "no manual page of $program"
-  for library in $(readelf -d "$scratch/root/usr/bin/$program" |
-    sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+  [[ -f $scratch/root/usr/share/man/man1/$program.1.gz ]] || fail "no manual page of $program"
+  libraries=$(readelf -d "$scratch/root/usr/bin/$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+  [[ $libraries == *libncursesw.so* && $libraries == *libtinfo.so* ]] ||
+    fail "$program does not load ncursesw and tinfo: $libraries"
+  for library in $libraries; do
     [[ $library == ld-linux* ]] && continue
     package=$(package_of "$library") || fail "$program loads $library, which no package here holds"
     [[ $depends == *"$package"* ]] || fail "$program loads $library, but Depends lacks $package: $depends"
   done
 done
-for doc in README.md LICENSE; do
+for doc in README.md changelog.gz copyright; do
   [[ -f $scratch/root/usr/share/doc/tallywix/$doc ]] || fail "no $doc in the package"
 done
+# The changelog's latest entry is of this version.
+gzip -dc "$scratch/root/usr/share/doc/tallywix/changelog.gz" > "$scratch/changelog"
+changelog_version=$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)
+[[ $changelog_version == "$version" ]] || fail "the changelog's latest version is $changelog_version"
 shown=$(timeout 30 "$scratch/root/usr/bin/tallywix" --version)
 [[ $shown == "tallywix $version" ]] || fail "the unpacked tallywix --version says: $shown"
 echo "$(basename "$deb"): Depends: $depends"

@@ -7,6 +7,7 @@ PREFIX      ?= /usr/local
 ASAN_DIR    ?= build-sanitize
 FUZZ_DIR    ?= build-fuzz
 FUZZ_SECONDS ?= 60
+FUZZ_AT_ONCE ?= 1
 JOBS        ?= $(shell nproc)
 GENERATOR   := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
@@ -22,8 +23,12 @@ build: deps
 	cmake -S . -B $(BUILD_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-test-sanitize: deps
-	cmake -S . -B $(ASAN_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DTALLYWIX_SANITIZE=ON -DTALLYWIX_BENCH=OFF
+# Built with clang, as the fuzzers are: a fault that the order gcc gives to
+# a call's arguments hides from `make test` shows here.
+test-sanitize:
+	@sh tools/install-deps.sh fuzz
+	cmake -S . -B $(ASAN_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DTALLYWIX_SANITIZE=ON -DTALLYWIX_BENCH=OFF \
+	  -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 	cd $(ASAN_DIR) && LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp ctest --output-on-failure -j $(JOBS)
 
@@ -35,13 +40,14 @@ bench: build
 	DESTDIR= cmake --install $(BUILD_DIR) --strip --prefix "$(BENCH_PREFIX)" > /dev/null
 	TALLYWIX_BINARY="$(BENCH_PREFIX)/bin/tallywix" ./$(BUILD_DIR)/bench_table
 
-# Each fuzzer for FUZZ_SECONDS, from its corpus in tests/fuzz/corpus/ (clang).
+# Each fuzzer for FUZZ_SECONDS, FUZZ_AT_ONCE of them side by side, from its
+# corpus in tests/fuzz/corpus/ (clang).
 fuzz:
 	@sh tools/install-deps.sh fuzz
 	cmake -S . -B $(FUZZ_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLYWIX_FUZZ=ON \
 	  -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
-	sh tools/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+	sh tools/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_AT_ONCE)
 
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --strip --prefix "$(PREFIX)"

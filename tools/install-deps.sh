@@ -1,6 +1,7 @@
 #!/bin/sh
 # Makes sure the Debian packages the build and the tests need are installed
-# ("fuzz": those of the fuzzers, clang and its libFuzzer, as well).
+# ("fuzz": those of the fuzzers and the sanitizer build, clang and its
+# libFuzzer, as well).
 # As root it installs what is missing; otherwise it prints the one line to run.
 set -e
 # libxml2-utils and librsvg2-bin check the SVG pictures; hledger and ledger

@@ -527,7 +527,9 @@ std::string ParsedTemplate::Format(std::span<const TemplateArg> values) const {
 
 std::string_view ParsedTemplate::Fill(std::string& scratch,
                                       std::span<const TemplateArg> values) const {
-  return std::string_view(scratch.data(), FillFrom(scratch, 0, values));
+  // Filling may move the room as it grows: its place is taken only after.
+  const std::size_t end = FillFrom(scratch, 0, values);
+  return std::string_view(scratch.data(), end);
 }
 
 std::string FormatTemplate(std::string_view tmpl, const std::vector<TemplateValue>& values) {

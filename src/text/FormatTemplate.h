@@ -32,7 +32,7 @@ class ParsedTemplate {
   std::string Format(std::span<const TemplateArg> values) const;
   // The template filled with `values`, written into `scratch`: a report
   // filling it for every line keeps the same room and never clears it.
-  // The text lasts until `scratch` next changes.
+  // The text lasts until `scratch` next changes; no value may view it.
   std::string_view Fill(std::string& scratch, std::span<const TemplateArg> values) const;
 
  private:

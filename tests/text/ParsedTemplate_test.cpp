@@ -81,6 +81,37 @@ TEST(ParsedTemplate, FillingTheSameRoomGivesEachLineAlone) {
   }
 }
 
+// A fill that needs more room than the room has moves the room: the text
+// returned is where the room is afterwards, whether the room was grown by
+// an earlier shorter line, is grown again by values that start the
+// template again, or was empty (held inside the string).
+TEST(ParsedTemplate, AFillThatGrowsTheRoomViewsTheRoomWhereItNowIs) {
+  const ParsedTemplate short_line("## !");
+  const ParsedTemplate long_line("#### \\" + std::string(60, ' ') + "\\ $$#####.##|");
+  using Fill = std::vector<TemplateArg>;
+  const Fill one_line = {12345, std::string_view("Landlord"), -98765.43};
+  const Fill three_lines = {1, std::string_view("a"), 1.0, 2, std::string_view("b"), 2.0,
+                            3, std::string_view("c"), 3.0};
+  const Fill two_values = {7, std::string_view("x")};
+  struct Case {
+    const char* what;
+    const ParsedTemplate* before;  // the line filled into the room first
+    const Fill* values;
+  };
+  const Case cases[] = {
+      {"a room a shorter line grew", &short_line, &one_line},
+      {"a second and third pass", &long_line, &three_lines},
+      {"an empty room", nullptr, &one_line},
+  };
+  for (const Case& c : cases) {
+    std::string room;
+    if (c.before) c.before->Fill(room, two_values);
+    const std::string_view text = long_line.Fill(room, *c.values);
+    EXPECT_EQ(text.data(), room.data()) << c.what;
+    EXPECT_EQ(text, long_line.Format(*c.values)) << c.what;
+  }
+}
+
 // The double nearest to "D.CC" followed by `tail`.
 double Decimal(std::int64_t cents, const char* tail) {
   std::string text = std::to_string(cents / 100) + "." + std::to_string(cents % 100 / 10) +

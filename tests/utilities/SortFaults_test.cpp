@@ -15,6 +15,16 @@
 #include "support/FaultySystemCalls.h"
 #include "utilities/SortFixture.h"
 
+// AddressSanitizer's shadow takes the address space a limit would bound:
+// gcc says it is there by a macro, clang by a feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define TW_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TW_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace tw::test {
 namespace {
 
@@ -179,7 +189,7 @@ TEST(SortFaults, TheLargestFileSorts) {
     ASSERT_EQ(records[i + 1], RecordText(entries[i])) << i;
 }
 
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(TW_ADDRESS_SANITIZER)
 // The address space a process of this size has in use.
 rlim_t AddressSpaceInUse() {
   std::ifstream statm("/proc/self/statm");

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "kit/Names.h"
+#include "text/ErrorCode.h"
 
 namespace tw {
 namespace {
@@ -69,11 +70,17 @@ StoredNames ReadNames(Disk& disk, const std::string& name, std::vector<std::stri
   return stored;
 }
 
+// As the program reads them: a file that is no regular file counts as
+// missing, and one whose lines run too long ends there.
 void ReadAccountNames(Disk& disk, StoredData& data) {
-  if (!disk.Exists(kAccountNamesFile)) return;
-  std::unique_ptr<TextReader> reader = disk.OpenText(kAccountNamesFile);
-  for (int k = 1; k <= kAccountCount && !reader->AtEnd(); ++k)
-    data.account_names[k] = AccountNameFromLine(reader->ReadLine());
+  std::unique_ptr<TextReader> reader;
+  try {
+    reader = disk.OpenText(kAccountNamesFile);
+    for (int k = 1; k <= kAccountCount && !reader->AtEnd(); ++k)
+      data.account_names[k] = AccountNameFromLine(reader->ReadLine());
+  } catch (const DeviceError& error) {
+    if (error.code() != err::kFileNotFound && error.code() != err::kInputPastEnd) throw;
+  }
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ ExportResult ExportDataSet(const std::filesystem::path& data_dir, const ExportOp
   if (options.csv_wanted) {
     std::filesystem::path csv_dir =
         options.csv_dir.empty() ? DefaultCsvDir(data_dir) : options.csv_dir;
-    for (auto& path : WriteCsvFiles(disk, data, csv_dir, *calls))
+    for (auto& path : WriteCsvFiles(disk, data, csv_dir, calls))
       result.written.push_back(std::move(path));
   }
   return result;

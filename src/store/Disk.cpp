@@ -163,9 +163,9 @@ std::unique_ptr<RandomFile> Disk::OpenRandom(std::string_view name, int record_l
   return OpenDiskFile(calls_, Resolve(name), std::string(name), record_length, false, reads);
 }
 
-std::unique_ptr<RandomFile> Disk::OpenRandomReadOnly(std::string_view name, int record_length) {
-  return OpenDiskFile(calls_, Resolve(name), std::string(name), record_length, true,
-                      Reads::kFromDisk);
+std::unique_ptr<RandomFile> Disk::OpenRandomReadOnly(std::string_view name, int record_length,
+                                                     Reads reads) {
+  return OpenDiskFile(calls_, Resolve(name), std::string(name), record_length, true, reads);
 }
 
 std::unique_ptr<TextReader> Disk::OpenText(std::string_view name) {

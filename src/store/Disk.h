@@ -95,7 +95,8 @@ class Disk {
   std::unique_ptr<RandomFile> OpenRandom(std::string_view name, int record_length,
                                          Reads reads = Reads::kFromDisk);
   // An existing file for reading only (missing: 53); it is never created.
-  std::unique_ptr<RandomFile> OpenRandomReadOnly(std::string_view name, int record_length);
+  std::unique_ptr<RandomFile> OpenRandomReadOnly(std::string_view name, int record_length,
+                                                 Reads reads = Reads::kFromDisk);
   // A text file read as far as its reader is asked (TextFile.h). Missing, or
   // anything but a regular file (a directory, a pipe, a device): 53.
   std::unique_ptr<TextReader> OpenText(std::string_view name);

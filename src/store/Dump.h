@@ -3,9 +3,12 @@
 // files without the program. It opens files read-only and never creates or
 // changes one.
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "store/SystemCalls.h"
 
 namespace tw {
 
@@ -13,5 +16,15 @@ namespace tw {
 // kEnded, kFileUnread when a file could not be read (the others are still
 // printed), kUsage on a usage error.
 int RunDump(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The dump of the file `name` to `out`, and what a reader should know about
+// it (records not read, a last record cut short) in `notes`.
+// `record_length` 0: by the file's name. Raises the error of a file that
+// cannot be read.
+void DumpDataFile(const std::shared_ptr<SystemCalls>& calls, const std::string& name,
+                  int record_length, std::ostream& out, std::vector<std::string>& notes);
+
+// The note on a file longer than any data file: what is past kLastRecord.
+std::string RestNotRead();
 
 }  // namespace tw

@@ -152,6 +152,12 @@ std::filesystem::path Disk::DirectoryOf(std::string_view name, std::string* file
   return relative.has_parent_path() ? dir / relative.parent_path() : dir;
 }
 
+std::optional<std::filesystem::path> Disk::DirectoryOfDrive(std::string_view drive) const {
+  if (drive.empty()) return drives_.current;
+  if (drive.size() != 2 || drive[1] != ':' || !HasDrive(drive[0])) return std::nullopt;
+  return drives_.letters[DriveIndex(drive[0])];
+}
+
 std::filesystem::path Disk::Resolve(std::string_view name) {
   std::string file;
   std::filesystem::path dir = DirectoryOf(name, &file);

@@ -140,6 +140,9 @@ class Disk {
   void PutInPlace(WorkFile& work, std::string_view target);
   // The path a name stands for, whatever the case of the file on disk.
   std::filesystem::path Resolve(std::string_view name);
+  // The directory `drive` ("" or "A:".."D:") stands for, found without a
+  // system call; none for a letter without one.
+  std::optional<std::filesystem::path> DirectoryOfDrive(std::string_view drive) const;
 
   // One program per data directory (DirectoryLock.h): the current drive's
   // directory is held for the whole run, the directory of the drive letter

@@ -11,6 +11,7 @@
 #include "records/Records.h"
 #include "store/DiskFile.h"
 #include "store/FileNames.h"
+#include "store/SaveLock.h"
 #include "store/SystemCalls.h"
 #include "text/ErrorCode.h"
 #include "text/ExitStatus.h"
@@ -140,7 +141,8 @@ void DumpDataFile(const std::shared_ptr<SystemCalls>& calls, const std::string& 
     DumpEntryFile(*file, records, out);
 }
 
-int RunDump(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunDump(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+            const LockWait& wait) {
   std::optional<DumpRequest> request = ParseArguments(args);
   if (!request) {
     err << kUsage << "\n";
@@ -154,7 +156,11 @@ int RunDump(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     std::ostringstream block;
     std::vector<std::string> notes;
     try {
-      DumpDataFile(calls, name, request->record_length, block, notes);
+      ReadBetweenSaves(*calls, DirectoryOf(name), wait, [&] {
+        block.str("");
+        notes.clear();
+        DumpDataFile(calls, name, request->record_length, block, notes);
+      });
     } catch (const DeviceError& error) {
       err << "tallywix dump: " << error.what() << "\n";
       status = exit_status::kFileUnread;

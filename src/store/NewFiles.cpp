@@ -5,6 +5,7 @@
 
 #include "records/Int16.h"
 #include "store/Rollback.h"
+#include "store/SaveLock.h"
 #include "text/ErrorCode.h"
 
 namespace tw {
@@ -61,6 +62,8 @@ void StartNewDataSet(DataFiles& files) {
   Disk& disk = files.disk();
   const std::string& drive = files.data_drive;
   const std::string folder = drive + kNewSetFolder;
+  // While the new set takes the old one's place, file by file, readers wait.
+  const SaveLock lock = LockForSave(disk, drive);
   // Sets left by an earlier start that could not finish: this one replaces them.
   disk.RemoveFolder(folder);
   disk.RemoveFolder(drive + kNewSetReady);

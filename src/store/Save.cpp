@@ -7,6 +7,7 @@
 
 #include "store/FileNames.h"
 #include "store/Rollback.h"
+#include "store/SaveLock.h"
 #include "text/ErrorCode.h"
 
 namespace tw {
@@ -102,6 +103,8 @@ void WriteWhole(DataFiles& files, const HeldWrites& held, bool* unfinished) {
   Disk& disk = files.disk();
   const Rollback rollback = OldStateOf(held);
   if (AllOnDiskAlready(held, rollback)) return;
+  // Readers wait from before the rollback file is made until it is gone.
+  const SaveLock lock = LockForSave(disk, files.data_drive);
   const std::string rollback_name = files.data_drive + kRollbackFile;
   try {
     disk.WriteFlushed(rollback_name, EncodeRollback(rollback));

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -41,6 +42,10 @@ class FaultySystemCalls : public SystemCalls {
   // doings at that moment, or a record of what the disk asked for).
   std::function<void(const std::string& path)> before_open;
   std::function<void(const std::string& from, const std::string& to)> before_rename;
+  // Run before each write goes to the system, with the path its file was
+  // opened by and the offset it writes at (a save paused between two of its
+  // writes).
+  std::function<void(const std::string& path, off_t offset)> before_write;
   // The opens of paths under `folder` (the backups, in tests of the data
   // files' own faults), and the reads, writes, flushes and closes of the
   // files they open, go through without a fault.
@@ -55,9 +60,12 @@ class FaultySystemCalls : public SystemCalls {
     if (auto fault = Fault(Call::kOpen)) return *fault;
     if (before_open) before_open(path);
     if (writes_fail_ && (flags & O_ACCMODE) != O_RDONLY) return -writes_fail_;
-    return real_->Open(path, flags, mode);
+    int fd = real_->Open(path, flags, mode);
+    if (fd >= 0) paths_[fd] = path;
+    return fd;
   }
   int Close(int fd) override {
+    paths_.erase(fd);
     int result = real_->Close(fd);  // the descriptor is released even when a close fails
     if (spared_fds_.erase(fd)) return result;
     return Fault(Call::kClose).value_or(result);
@@ -68,6 +76,7 @@ class FaultySystemCalls : public SystemCalls {
   }
   ssize_t PWrite(int fd, const void* bytes, std::size_t count, off_t offset) override {
     if (auto fault = FaultOn(fd, Call::kPWrite)) return *fault;
+    if (before_write && paths_.contains(fd)) before_write(paths_[fd], offset);
     return real_->PWrite(fd, bytes, count, offset);
   }
   int FSync(int fd) override {
@@ -135,6 +144,7 @@ class FaultySystemCalls : public SystemCalls {
   int writes_fail_ = 0;
   std::string spared_folder_;
   std::set<int> spared_fds_;
+  std::map<int, std::string> paths_;
 };
 
 }  // namespace tw::testing

@@ -6,8 +6,6 @@
 #include "export/OutputFile.h"
 #include "store/Dump.h"
 #include "store/ErrnoMapping.h"
-#include "text/ErrorCode.h"
-#include "text/ExitStatus.h"
 
 namespace tw {
 namespace {
@@ -35,20 +33,18 @@ std::string CsvName(const std::string& data_file) {
 
 std::vector<std::filesystem::path> WriteCsvFiles(Disk& disk, const StoredData& data,
                                                  const std::filesystem::path& csv_dir,
-                                                 SystemCalls& calls) {
+                                                 const std::shared_ptr<SystemCalls>& calls) {
   std::error_code ec;
   std::filesystem::create_directories(csv_dir, ec);
   if (ec) RaiseSystemError(ec.value(), "cannot make the folder " + csv_dir.string());
   std::vector<std::filesystem::path> written;
   for (const std::string& file : PresentFiles(data)) {
-    // The dump's notes about a cut-short file are the export's notes already.
-    std::ostringstream csv, messages;
-    if (RunDump({disk.Resolve(file).string()}, csv, messages) != exit_status::kEnded) {
-      std::string why = messages.str();
-      RaiseError(err::kDeviceIo, why.substr(0, why.find('\n')));
-    }
+    // The dump's notes about a file are the export's notes already.
+    std::ostringstream csv;
+    std::vector<std::string> notes;
+    DumpDataFile(calls, disk.Resolve(file).string(), 0, csv, notes);
     std::filesystem::path path = csv_dir / CsvName(file);
-    WriteReplacing(calls, path, csv.str());
+    WriteReplacing(*calls, path, csv.str());
     written.push_back(path);
   }
   return written;

@@ -6,6 +6,7 @@
 #include "records/DataSet.h"
 #include "store/Disk.h"
 #include "store/FileNames.h"
+#include "store/SaveLock.h"
 #include "text/ErrorCode.h"
 
 namespace tw {
@@ -48,11 +49,10 @@ std::filesystem::path DefaultCsvDir(const std::filesystem::path& data_dir) {
   return data_dir / "csv";
 }
 
-ExportResult ExportDataSet(const std::filesystem::path& data_dir, const ExportOptions& options) {
-  std::shared_ptr<SystemCalls> calls = options.calls ? options.calls : MakeRealSystemCalls();
-  std::error_code ec;
-  if (!std::filesystem::is_directory(data_dir, ec))
-    RaiseError(err::kFileNotFound, "no such directory: " + data_dir.string());
+namespace {
+
+ExportResult ExportReadData(const std::filesystem::path& data_dir, const ExportOptions& options,
+                            const std::shared_ptr<SystemCalls>& calls) {
   Disk disk(Drives{data_dir, {}}, calls);
   StoredData data = ReadStoredData(disk);
   if (!data.AnyPresent())
@@ -68,9 +68,24 @@ ExportResult ExportDataSet(const std::filesystem::path& data_dir, const ExportOp
   if (options.csv_wanted) {
     std::filesystem::path csv_dir =
         options.csv_dir.empty() ? DefaultCsvDir(data_dir) : options.csv_dir;
-    for (auto& path : WriteCsvFiles(disk, data, csv_dir, *calls))
+    for (auto& path : WriteCsvFiles(disk, data, csv_dir, calls))
       result.written.push_back(std::move(path));
   }
+  return result;
+}
+
+}  // namespace
+
+ExportResult ExportDataSet(const std::filesystem::path& data_dir, const ExportOptions& options) {
+  std::shared_ptr<SystemCalls> calls = options.calls ? options.calls : MakeRealSystemCalls();
+  std::error_code ec;
+  if (!std::filesystem::is_directory(data_dir, ec))
+    RaiseError(err::kFileNotFound, "no such directory: " + data_dir.string());
+  // The journal and the CSV files come from one state of the data set, as
+  // it stands between two saves.
+  ExportResult result;
+  ReadBetweenSaves(*calls, data_dir, options.lock_wait,
+                   [&] { result = ExportReadData(data_dir, options, calls); });
   return result;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "export/LeftOut.h"
+#include "store/SaveLock.h"
 #include "store/SystemCalls.h"
 
 namespace tw {
@@ -25,6 +26,8 @@ struct ExportOptions {
   // The system calls that read the data files and write the output (the
   // real ones when null).
   std::shared_ptr<SystemCalls> calls;
+  // How long a save in progress is waited for (empty: kLockWaitSeconds).
+  LockWait lock_wait;
 };
 
 struct ExportResult {
@@ -33,10 +36,11 @@ struct ExportResult {
   std::vector<std::string> notes;              // about the data files: missing, cut short
 };
 
-// Raises DeviceError when the directory holds no data file, a data file
-// cannot be read, an output is named like a data file (*.dat, *.tw) or
-// cannot be written. Each file is replaced whole or not at all; the ones
-// written before a failure stay.
+// The data set is read as it stands between two saves (SaveLock.h). Raises
+// DeviceError when the directory holds no data file, a data file cannot be
+// read, a save does not end in time or a kill left one unfinished, an output
+// is named like a data file (*.dat, *.tw) or cannot be written. Each file is
+// replaced whole or not at all; the ones written before a failure stay.
 ExportResult ExportDataSet(const std::filesystem::path& data_dir,
                            const ExportOptions& options = {});
 

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "kit/Names.h"
+#include "store/Dump.h"
+#include "text/ErrorCode.h"
 
 namespace tw {
 namespace {
@@ -13,7 +15,9 @@ namespace {
 int LastRecord(RandomFile& file, int first, int counted_last, const std::string& name,
                const char* what, std::vector<std::string>& notes) {
   int held = file.record_count();
-  if (file.size_in_bytes() % file.record_length() != 0)
+  if (held > kLastRecord)
+    notes.push_back(name + ": " + RestNotRead());
+  else if (file.size_in_bytes() % file.record_length() != 0)
     notes.push_back(name + ": the last record is cut short; its missing bytes read as zeros");
   if (counted_last > held && counted_last >= first) {
     notes.push_back(name + ": the header counts " + std::to_string(counted_last - first + 1) + " " +
@@ -34,7 +38,7 @@ std::unique_ptr<RandomFile> OpenIfPresent(Disk& disk, const std::string& name, i
     notes.push_back(name + ": no such file");
     return nullptr;
   }
-  return disk.OpenRandomReadOnly(name, record_length);
+  return disk.OpenRandomReadOnly(name, record_length, Reads::kEntriesFromMemory);
 }
 
 StoredEntries ReadEntries(Disk& disk, const std::string& name, std::vector<std::string>& notes) {
@@ -69,11 +73,17 @@ StoredNames ReadNames(Disk& disk, const std::string& name, std::vector<std::stri
   return stored;
 }
 
+// As the program reads them: a file that is no regular file counts as
+// missing, and one whose lines run too long ends there.
 void ReadAccountNames(Disk& disk, StoredData& data) {
-  if (!disk.Exists(kAccountNamesFile)) return;
-  std::unique_ptr<TextReader> reader = disk.OpenText(kAccountNamesFile);
-  for (int k = 1; k <= kAccountCount && !reader->AtEnd(); ++k)
-    data.account_names[k] = AccountNameFromLine(reader->ReadLine());
+  std::unique_ptr<TextReader> reader;
+  try {
+    reader = disk.OpenText(kAccountNamesFile);
+    for (int k = 1; k <= kAccountCount && !reader->AtEnd(); ++k)
+      data.account_names[k] = AccountNameFromLine(reader->ReadLine());
+  } catch (const DeviceError& error) {
+    if (error.code() != err::kFileNotFound && error.code() != err::kInputPastEnd) throw;
+  }
 }
 
 }  // namespace

@@ -12,8 +12,6 @@
 namespace tw {
 namespace {
 
-constexpr int kLargestRecord = 32767;  // NextRecord is a 16-bit integer
-
 std::vector<EntryRecord> ReadEntries(DataFiles& files) {
   std::vector<EntryRecord> entries;
   for (int record = kFirstEntryRecord; record < files.header.next_record; ++record) {
@@ -79,9 +77,9 @@ ImportPlan PlanImport(DataFiles& files, Statement statement, int default_group) 
     (there[i] ? plan.already_there : plan.added).push_back(incoming[i]);
 
   CheckGroups(plan.added, plan.account, groups);
-  if (plan.next_record + static_cast<int>(plan.added.size()) > kLargestRecord)
+  if (plan.next_record + static_cast<int>(plan.added.size()) > kLastRecord)
     throw ImportError(check_file + " has room for " +
-                      std::to_string(kLargestRecord - plan.next_record) + " more entries, not " +
+                      std::to_string(kLastRecord - plan.next_record) + " more entries, not " +
                       std::to_string(plan.added.size()));
   plan.balance_after = BalanceAfter(plan.balance_before, plan.added);
   plan.statement = std::move(statement);

@@ -19,6 +19,8 @@ using NameBytes = std::array<std::uint8_t, kNameRecordLength>;
 inline constexpr int kHeaderRecord = 1;
 inline constexpr int kFirstEntryRecord = 2;
 inline constexpr int kFirstNameRecord = 3;
+// The last record a data file can hold: NextRecord is a 16-bit integer.
+inline constexpr int kLastRecord = 32767;
 
 // The type of a deleted entry, in checking and investment files alike.
 inline constexpr char kDeletedType = 'Z';

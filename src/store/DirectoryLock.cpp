@@ -13,11 +13,10 @@
 #include <sstream>
 
 namespace tw {
-namespace {
 
 // The holder of the flock on the file (dev, ino), from /proc/locks, whose
 // lines read "1: FLOCK  ADVISORY  WRITE 1234 fe:00:247066 0 EOF".
-LockHolder FindHolder(dev_t dev, ino_t ino) {
+LockHolder HolderOf(dev_t dev, ino_t ino) {
   LockHolder holder{"another program", 0};
   std::ifstream locks("/proc/locks");
   char wanted[64];
@@ -42,6 +41,8 @@ LockHolder FindHolder(dev_t dev, ino_t ino) {
   return holder;
 }
 
+namespace {
+
 int LockNow(int fd) {
   int result;
   do result = ::flock(fd, LOCK_EX | LOCK_NB);
@@ -56,10 +57,14 @@ DirectoryInUse::DirectoryInUse(const std::filesystem::path& dir, LockHolder hold
       dir_(dir),
       holder_(std::move(holder)) {}
 
-std::string InUseText(const LockHolder& holder) {
-  std::string text = "in use by " + holder.program;
+std::string HolderText(const LockHolder& holder) {
+  std::string text = holder.program;
   if (holder.pid > 0) text += " (process " + std::to_string(holder.pid) + ")";
   return text;
+}
+
+std::string InUseText(const LockHolder& holder) {
+  return "in use by " + HolderText(holder);
 }
 
 DirectoryLocks::~DirectoryLocks() {
@@ -109,7 +114,7 @@ DirectoryLocks::Held* DirectoryLocks::Take(const std::filesystem::path& dir) {
   int error = LockNow(fd);
   if (error == EWOULDBLOCK) {
     ::close(fd);
-    throw DirectoryInUse(dir, FindHolder(info.st_dev, info.st_ino));
+    throw DirectoryInUse(dir, HolderOf(info.st_dev, info.st_ino));
   }
   if (error != 0) {
     // A file system without locks: the directory is used unguarded.

@@ -41,8 +41,14 @@ class DirectoryInUse : public std::runtime_error {
   LockHolder holder_;
 };
 
+// "plot510 (process 1234)".
+std::string HolderText(const LockHolder& holder);
 // "in use by plot510 (process 1234)".
 std::string InUseText(const LockHolder& holder);
+
+// The program holding an flock on the file (dev, ino), from the system's
+// table of locks.
+LockHolder HolderOf(dev_t dev, ino_t ino);
 
 // The environment variable that carries the locks across an exec.
 inline constexpr const char* kLocksVariable = "TALLYWIX_LOCKS";

@@ -131,6 +131,12 @@ std::filesystem::path Disk::DirectoryOf(std::string_view name, std::string* file
   return relative.has_parent_path() ? dir / relative.parent_path() : dir;
 }
 
+std::optional<std::filesystem::path> Disk::DirectoryOfDrive(std::string_view drive) const {
+  if (drive.empty()) return drives_.current;
+  if (drive.size() != 2 || drive[1] != ':' || !HasDrive(drive[0])) return std::nullopt;
+  return drives_.letters[DriveIndex(drive[0])];
+}
+
 std::filesystem::path Disk::Resolve(std::string_view name) {
   std::string file;
   std::filesystem::path dir = DirectoryOf(name, &file);
@@ -142,9 +148,9 @@ std::unique_ptr<RandomFile> Disk::OpenRandom(std::string_view name, int record_l
   return OpenDiskFile(calls_, Resolve(name), std::string(name), record_length, false, reads);
 }
 
-std::unique_ptr<RandomFile> Disk::OpenRandomReadOnly(std::string_view name, int record_length) {
-  return OpenDiskFile(calls_, Resolve(name), std::string(name), record_length, true,
-                      Reads::kFromDisk);
+std::unique_ptr<RandomFile> Disk::OpenRandomReadOnly(std::string_view name, int record_length,
+                                                     Reads reads) {
+  return OpenDiskFile(calls_, Resolve(name), std::string(name), record_length, true, reads);
 }
 
 std::unique_ptr<TextReader> Disk::OpenText(std::string_view name) {

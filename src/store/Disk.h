@@ -96,7 +96,8 @@ class Disk {
   std::unique_ptr<RandomFile> OpenRandom(std::string_view name, int record_length,
                                          Reads reads = Reads::kFromDisk);
   // An existing file for reading only (missing: 53); it is never created.
-  std::unique_ptr<RandomFile> OpenRandomReadOnly(std::string_view name, int record_length);
+  std::unique_ptr<RandomFile> OpenRandomReadOnly(std::string_view name, int record_length,
+                                                 Reads reads = Reads::kFromDisk);
   // A text file read as far as its reader is asked (TextFile.h). Missing, or
   // anything but a regular file (a directory, a pipe, a device): 53.
   std::unique_ptr<TextReader> OpenText(std::string_view name);
@@ -130,6 +131,9 @@ class Disk {
   void PutInPlace(WorkFile& work, std::string_view target);
   // The path a name stands for, whatever the case of the file on disk.
   std::filesystem::path Resolve(std::string_view name);
+  // The directory `drive` ("" or "A:".."D:") stands for, found without a
+  // system call; none for a letter without one.
+  std::optional<std::filesystem::path> DirectoryOfDrive(std::string_view drive) const;
 
   // The directory of drive `drive` ("" or "A:".."D:") opened for the
   // program's work names (WorkNames.h).

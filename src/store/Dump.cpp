@@ -1,5 +1,6 @@
 #include "store/Dump.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <optional>
@@ -10,12 +11,14 @@
 #include "records/Records.h"
 #include "store/DiskFile.h"
 #include "store/FileNames.h"
+#include "store/SaveLock.h"
 #include "store/SystemCalls.h"
 #include "text/ErrorCode.h"
 #include "text/ExitStatus.h"
 
 // Output: for each file, a comment line with its header values, a CSV header
-// line and one row per physical record from record 2 to the end of the file.
+// line and one row per physical record from record 2 to the end of the file,
+// or to the last record a data file can hold (kLastRecord).
 // Several files follow each other in the order given, separated by one blank
 // line; a file that cannot be read prints nothing on standard output and a
 // one-line message on standard error.
@@ -58,6 +61,11 @@ int RecordLengthByName(const std::string& name) {
              : kEntryRecordLength;
 }
 
+std::filesystem::path DirectoryOf(const std::string& name) {
+  std::filesystem::path given(name);
+  return given.has_parent_path() ? given.parent_path() : ".";
+}
+
 std::string TextOf(const std::uint8_t* bytes, int width) {
   return ShownText(std::string_view(reinterpret_cast<const char*>(bytes), width));
 }
@@ -97,36 +105,44 @@ void DumpNamesFile(RandomFile& file, int records, std::ostream& out) {
   }
 }
 
+}  // namespace
+
+std::string RestNotRead() {
+  return "records after " + std::to_string(kLastRecord) + " were not read: no data file holds more";
+}
+
 // Finds the file as the program would (whatever the case of its name), opens
-// it read-only and prints it.
-void DumpFile(const std::shared_ptr<SystemCalls>& calls, const std::string& name, int record_length,
-              std::ostream& out, std::ostream& err) {
-  std::filesystem::path given(name);
-  std::filesystem::path dir = given.has_parent_path() ? given.parent_path() : ".";
-  std::string file_name = given.filename().string();
-  std::filesystem::path found = given;
+// it read-only and prints it. The records are read through the read window,
+// and never more than a data file can hold, so a file of any length costs
+// the same little memory.
+void DumpDataFile(const std::shared_ptr<SystemCalls>& calls, const std::string& name,
+                  int record_length, std::ostream& out, std::vector<std::string>& notes) {
+  std::string file_name = std::filesystem::path(name).filename().string();
+  std::filesystem::path found = name;
   try {
-    if (!file_name.empty()) found = FindIgnoringCase(*calls, dir, file_name);
+    if (!file_name.empty()) found = FindIgnoringCase(*calls, DirectoryOf(name), file_name);
   } catch (const DeviceError&) {
     // The directory cannot be read: the open below says why.
   }
   if (record_length == 0) record_length = RecordLengthByName(file_name);
-  auto file = OpenDiskFile(calls, found, name, record_length, true);
+  auto file = OpenDiskFile(calls, found, name, record_length, true, Reads::kEntriesFromMemory);
 
-  std::int64_t size = file->size_in_bytes();
-  int records = file->record_count();
-  if (int part = static_cast<int>(size % record_length); part != 0)
-    err << "tallywix dump: " << name << ": the last record (" << records << ") has only " << part
-        << " of its " << record_length << " bytes; the missing bytes are shown as zeros\n";
+  const int held = file->record_count();
+  const int records = std::min(held, kLastRecord);
+  if (held > kLastRecord)
+    notes.push_back(name + ": " + RestNotRead());
+  else if (int part = static_cast<int>(file->size_in_bytes() % record_length); part != 0)
+    notes.push_back(name + ": the last record (" + std::to_string(records) + ") has only " +
+                    std::to_string(part) + " of its " + std::to_string(record_length) +
+                    " bytes; the missing bytes are shown as zeros");
   if (record_length == kNameRecordLength)
     DumpNamesFile(*file, records, out);
   else
     DumpEntryFile(*file, records, out);
 }
 
-}  // namespace
-
-int RunDump(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunDump(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+            const LockWait& wait) {
   std::optional<DumpRequest> request = ParseArguments(args);
   if (!request) {
     err << kUsage << "\n";
@@ -138,15 +154,19 @@ int RunDump(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   for (const auto& name : request->files) {
     // Each file is composed whole first, so a read error halfway prints none of it.
     std::ostringstream block;
-    std::ostringstream warnings;
+    std::vector<std::string> notes;
     try {
-      DumpFile(calls, name, request->record_length, block, warnings);
+      ReadBetweenSaves(*calls, DirectoryOf(name), wait, [&] {
+        block.str("");
+        notes.clear();
+        DumpDataFile(calls, name, request->record_length, block, notes);
+      });
     } catch (const DeviceError& error) {
       err << "tallywix dump: " << error.what() << "\n";
       status = exit_status::kFileUnread;
       continue;
     }
-    err << warnings.str();
+    for (const std::string& note : notes) err << "tallywix dump: " << note << "\n";
     if (!first) out << "\n";
     out << block.str();
     first = false;

@@ -6,6 +6,7 @@
 #include "records/Int16.h"
 #include "store/Rollback.h"
 #include "store/WorkNames.h"
+#include "store/SaveLock.h"
 #include "text/ErrorCode.h"
 
 namespace tw {
@@ -84,6 +85,8 @@ void StartNewDataSet(DataFiles& files) {
   files.CloseAll();
   Disk& disk = files.disk();
   const std::string& drive = files.data_drive;
+  // While the new set takes the old one's place, file by file, readers wait.
+  const SaveLock lock = LockForSave(disk, drive);
   WorkDirectory dir = disk.WorkDirectoryOf(drive);
   // What is not the program's at either name stops the set before any change.
   dir.Expect(kNewSetFolder, Standing::kFolder);

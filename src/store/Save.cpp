@@ -8,6 +8,7 @@
 #include "store/FileNames.h"
 #include "store/Rollback.h"
 #include "store/WorkNames.h"
+#include "store/SaveLock.h"
 #include "text/ErrorCode.h"
 
 namespace tw {
@@ -105,6 +106,8 @@ void WriteWhole(DataFiles& files, const HeldWrites& held, bool* unfinished) {
   if (held.files().empty()) return;
   const Rollback rollback = OldStateOf(held);
   if (AllOnDiskAlready(held, rollback)) return;
+  // Readers wait from before the rollback file is made until it is gone.
+  const SaveLock lock = LockForSave(files.disk(), files.data_drive);
   WorkDirectory dir = files.disk().WorkDirectoryOf(files.data_drive);
   try {
     dir.WriteFlushed(kRollbackFile, EncodeRollback(rollback));

@@ -17,7 +17,9 @@
 // written (an amount beyond the disk's number format) therefore fails before
 // the disk is touched. Then the old bytes of every record and the old length
 // of every file go to the rollback file (Rollback.h), flushed to the device;
-// the records are written in place and flushed; the rollback file goes.
+// the records are written in place and flushed; the rollback file goes. All
+// that while the save holds the save lock (SaveLock.h), so that a reader of
+// the data set sees it whole or not at all.
 //
 // When any step fails, the files are put back as they were and so is the
 // in-memory state of `files` (the header, CurrentEntry, NextNameRecord, the

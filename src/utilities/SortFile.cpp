@@ -8,6 +8,7 @@
 #include "kit/ErrorHandler.h"
 #include "kit/Frame.h"
 #include "store/RecordCopy.h"
+#include "store/SaveLock.h"
 #include "store/WorkFile.h"
 #include "text/ErrorCode.h"
 #include "utilities/BackupStep.h"
@@ -109,7 +110,10 @@ SortOutcome WriteSortedFile(Session& s, const KeyTable& table, WorkFile& work,
   // The slot lets go of the old file, and of its window, before the new one
   // takes its name.
   files.CloseAll();
-  if (!Done(s, place::kSortReplaceFile, [&] { files.disk().PutInPlace(work, target); }))
+  if (!Done(s, place::kSortReplaceFile, [&] {
+        const SaveLock lock = LockForSave(files.disk(), files.data_drive);
+        files.disk().PutInPlace(work, target);
+      }))
     return SortOutcome::kAbandoned;
   Finish(s);
   return SortOutcome::kReplaced;

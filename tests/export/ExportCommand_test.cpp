@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 #include <sstream>
 
 #include "export/ExportFixture.h"
@@ -136,6 +137,29 @@ TEST_F(ExportCommand, APipeOrALinkAtADataFileIsNamedAndNothingExported) {
                     (link ? " is a link, not a regular file\n" : " is not a regular file\n"));
       EXPECT_FALSE(std::filesystem::exists(linked.Journal())) << name << link;
     }
+  }
+}
+
+TEST_F(ExportCommand, AnAccountNamesFileTheProgramCountsAsMissingIsMissingHereToo) {
+  const std::filesystem::path names = data.dir / kAccountNamesFile;
+  std::filesystem::remove(names);
+  ASSERT_EQ(RunTallywix("export " + Dir()).status, 0);
+  const std::string without_names = data.dir.Read("tallywix.journal");
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"a pipe", [&] { mkfifo(names.c_str(), 0644); }},
+      {"a directory", [&] { std::filesystem::create_directory(names); }},
+      {"a link to an endless device", [&] { std::filesystem::create_symlink("/dev/zero", names); }},
+      {"one endless line", [&] { data.dir.Write(kAccountNamesFile, std::string(1 << 20, 'x')); }},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(names);
+    c.make();
+    BinaryRun run = RunTallywix("export " + Dir() + " 2>&1");
+    EXPECT_EQ(run.status, 0) << c.what << "\n" << run.output;
+    EXPECT_EQ(data.dir.Read("tallywix.journal"), without_names) << c.what;
   }
 }
 

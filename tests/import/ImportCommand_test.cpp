@@ -2,6 +2,7 @@
 // account, what it prints, and what it saves or leaves alone.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -252,6 +253,30 @@ TEST_F(ImportCommand, WhatCannotRunIsRefusedWithAMessage) {
     EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.output;
     EXPECT_EQ(run.output.substr(0, c.message.size()), c.message) << c.args;
   }
+}
+
+TEST_F(ImportCommand, AFileThatIsNoRegularFileIsRefusedAtOnce) {
+  TempDir files;
+  const std::string pipe = (files / "statement.csv").string();
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+  const struct {
+    std::string args, refused;
+  } cases[] = {
+      {ShellQuoted(pipe), pipe},  // a pipe without a writer
+      {"--rules " + ShellQuoted(pipe) + " " + File("signed.csv"), pipe},
+      {"/dev/zero", "/dev/zero"},
+  };
+  const std::vector<std::uint8_t> before = sc.Bytes("check1.dat");
+  for (const auto& c : cases) {
+    // timeout: a run that waited on the pipe would hold the tests for ever.
+    BinaryRun run = Import(c.args, "timeout 30");
+    EXPECT_EQ(run.status, 1) << c.args;
+    EXPECT_EQ(run.output, "tallywix import: " + c.refused +
+                              ": is not a regular file (a pipe or a device, say)\n")
+        << c.args;
+  }
+  EXPECT_EQ(sc.Bytes("check1.dat"), before);
+  EXPECT_TRUE(LockFree(sc.dir.path()));
 }
 
 TEST_F(ImportCommand, AnImportKilledHalfWayIsUndoneByTheNext) {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,7 +40,7 @@ bool DropPrivileges() {
   return setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
 }
 
-constexpr int kCouldNotDrop = 125;
+constexpr int kCouldNotSetUp = 125;
 
 namespace fs = std::filesystem;
 
@@ -99,7 +100,11 @@ ChildResult RunChild(const std::string& given_program, const ChildRun& run) {
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
-    if (run.unprivileged && !DropPrivileges()) _exit(kCouldNotDrop);
+    if (run.unprivileged && !DropPrivileges()) _exit(kCouldNotSetUp);
+    if (run.address_space != 0) {
+      const rlimit limit{run.address_space, run.address_space};
+      if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(kCouldNotSetUp);
+    }
     std::vector<char*> argv, envp;
     for (auto& a : arg_text) argv.push_back(a.data());
     for (auto& e : env_text) envp.push_back(e.data());
@@ -115,7 +120,7 @@ ChildResult RunChild(const std::string& given_program, const ChildRun& run) {
   result.out = ReadAll(out);
   result.err = ReadAll(err);
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  result.ran = result.status != kCouldNotDrop;
+  result.ran = result.status != kCouldNotSetUp;
   return result;
 }
 

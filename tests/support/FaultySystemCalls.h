@@ -42,6 +42,10 @@ class FaultySystemCalls : public SystemCalls {
   // doings at that moment, or a record of what the disk asked for).
   std::function<void(const std::string& path)> before_open;
   std::function<void(const std::string& from, const std::string& to)> before_rename;
+  // Run before each write goes to the system, with the path its file was
+  // opened by and the offset it writes at (a save paused between two of its
+  // writes).
+  std::function<void(const std::string& path, off_t offset)> before_write;
   // The opens of paths under `folder` (the backups, in tests of the data
   // files' own faults), and the reads, writes, flushes and closes of the
   // files they open, go through without a fault.
@@ -62,6 +66,7 @@ class FaultySystemCalls : public SystemCalls {
   }
   ssize_t PWrite(int fd, const void* bytes, std::size_t count, off_t offset) override {
     if (auto fault = FaultOn(fd, Call::kPWrite)) return *fault;
+    if (before_write && paths_.contains(fd)) before_write(paths_[fd], offset);
     return real_->PWrite(fd, bytes, count, offset);
   }
   int FSync(int fd) override {

@@ -1,5 +1,6 @@
 #pragma once
-// The lock on a data directory as another program meets it.
+// The locks on a data directory as another program meets them: the
+// directory lock and the save lock.
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -10,7 +11,9 @@
 #include <string>
 
 #include "store/DirectoryLock.h"
+#include "store/SaveLock.h"
 #include "support/ChildRun.h"
+#include "text/ErrorCode.h"
 
 namespace tw::test {
 
@@ -29,6 +32,16 @@ inline bool LockFree(const std::filesystem::path& dir) {
     other.HoldHome(dir);
     return true;
   } catch (const DirectoryInUse&) {
+    return false;
+  }
+}
+
+// Whether a reader of the data set in `dir` (an export, a dump) would be
+// let in now, without waiting.
+inline bool ReaderLetIn(const std::filesystem::path& dir) {
+  try {
+    return SaveLock::ForReading(dir, [] { return false; }).held();
+  } catch (const DeviceError&) {
     return false;
   }
 }

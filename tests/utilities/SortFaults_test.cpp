@@ -2,7 +2,8 @@
 // read, write, flush or rename of the disk, a header that counts more
 // entries than the file holds, or too little memory each end in the
 // handler's message with the old file byte for byte and no SORT.DAT left
-// behind; a link planted at SORT.DAT is left alone and refuses the sort.
+// behind; a link planted at SORT.DAT is left alone and refuses the sort. A reader of the data set is kept out
+// while the new file takes the old one's place.
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -13,6 +14,7 @@
 #include <fstream>
 
 #include "support/FaultySystemCalls.h"
+#include "support/Locks.h"
 #include "utilities/SortFixture.h"
 
 // AddressSanitizer's shadow takes the address space a limit would bound:
@@ -109,6 +111,21 @@ TEST(SortFaults, ADriveNotReadyIsRetriedAfterAKeyAndTheSortCompletes) {
     EXPECT_EQ(RemarksOf(sc, "check1.dat"), (std::vector<std::string>{"march", "may"}));
     EXPECT_EQ(sc.dir.Names().count("SORT.DAT"), 0u);
   }
+}
+
+TEST(SortFaults, NoReaderIsLetInWhileTheNewFileTakesTheOldOnesPlace) {
+  auto calls = std::make_shared<FaultyDisk>();
+  Scenario sc({}, "01-15-1985", calls);
+  AtTheMenu(sc);
+  std::vector<bool> let_in;
+  calls->before_rename = [&](const std::string&, const std::string& to) {
+    if (to.ends_with("check1.dat")) let_in.push_back(ReaderLetIn(sc.dir.path()));
+  };
+  sc.Type("2{Enter}");
+  sc.Run(Destination::kUtilitiesMenu);
+  EXPECT_EQ(let_in, std::vector<bool>{false});
+  EXPECT_EQ(RemarksOf(sc, "check1.dat"), (std::vector<std::string>{"march", "may"}));
+  EXPECT_TRUE(ReaderLetIn(sc.dir.path()));
 }
 
 // Links at the work file's name are not the program's: the start tells of

@@ -19,6 +19,7 @@
 #include "support/ChildRun.h"
 #include "support/Command.h"
 #include "support/FaultySystemCalls.h"
+#include "support/Sanitizers.h"
 #include "support/UnfinishedSave.h"
 
 namespace tw::test {
@@ -170,7 +171,7 @@ TEST(Readers, AFileLongerThanAnyDataFileIsReadToItsLastRecordInLittleMemory) {
   for (const auto& c : cases) {
     ChildRun child;
     child.args = c.args;
-#ifndef __SANITIZE_ADDRESS__  // the sanitizer's own maps take far more
+#if !defined(TW_ADDRESS_SANITIZER)  // the sanitizer's own maps take far more
     child.address_space = 64 << 20;
 #endif
     ChildResult run = RunChild(TALLYWIX_BINARY, child);

@@ -2,8 +2,8 @@
 // read, write, flush or rename of the disk, a header that counts more
 // entries than the file holds, or too little memory each end in the
 // handler's message with the old file byte for byte and no SORT.DAT left
-// behind; a link planted at SORT.DAT is left alone and refuses the sort. A reader of the data set is kept out
-// while the new file takes the old one's place.
+// behind; a link planted at SORT.DAT is left alone and refuses the sort. A reader of the data set
+// is kept out while the new file takes the old one's place.
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -15,17 +15,8 @@
 
 #include "support/FaultySystemCalls.h"
 #include "support/Locks.h"
+#include "support/Sanitizers.h"
 #include "utilities/SortFixture.h"
-
-// AddressSanitizer's shadow takes the address space a limit would bound:
-// gcc says it is there by a macro, clang by a feature.
-#if defined(__SANITIZE_ADDRESS__)
-#define TW_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TW_ADDRESS_SANITIZER 1
-#endif
-#endif
 
 namespace tw::test {
 namespace {

@@ -15,10 +15,6 @@ if [ -d /dev/shm ] && [ -w /dev/shm ]; then
   export TMPDIR
   trap 'rm -rf "$TMPDIR"' EXIT
 fi
-# What libofx leaks on its own (the OFX fuzzer's damaged statements) is not
-# the program's.
-LSAN_OPTIONS="suppressions=$root/tools/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-export LSAN_OPTIONS
 failed=""
 for seeds in "$root"/tests/fuzz/corpus/*/; do
   name=$(basename "$seeds")

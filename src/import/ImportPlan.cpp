@@ -34,7 +34,7 @@ void CheckGroups(const std::vector<EntryRecord>& entries, int account, int group
 // The balance as ApplyToBalance leaves it after each entry.
 double BalanceAfter(double balance, const std::vector<EntryRecord>& entries) {
   for (const EntryRecord& entry : entries) {
-    if (entry.type == 'D') balance += entry.amount;
+    if (entry.type == 'D' || entry.type == 'I') balance += entry.amount;
     if (entry.type == 'C' || entry.type == 'W') balance -= entry.amount;
   }
   return balance;

@@ -12,7 +12,6 @@
 #include "import/Encoding.h"
 #include "import/Mapping.h"
 #include "import/OfxReader.h"
-#include "support/TempDir.h"
 
 namespace tw::fuzz {
 namespace {
@@ -30,8 +29,8 @@ void CheckStatement(const Statement& statement) {
     Check(entry.remarks.size() == 25, "the payee in 25 characters");
     Check(entry.amount > 0, "an entry's amount above 0");
     Check(entry.type == 'C' ? entry.check_number >= 1 && entry.check_number <= 9999
-                            : entry.type == 'W' || entry.type == 'D',
-          "a check numbered 1-9999, a withdrawal or a deposit");
+                            : entry.type == 'W' || entry.type == 'D' || entry.type == 'I',
+          "a check numbered 1-9999, a withdrawal, a deposit or interest");
   }
   if (statement.ending_balance) {
     Check(std::llabs(*statement.ending_balance) < 10'000'000'000'000'000,
@@ -84,10 +83,9 @@ void CsvStatement(const std::uint8_t* data, std::size_t size) {
 }
 
 void OfxStatement(const std::uint8_t* data, std::size_t size) {
-  testing::TempDir dir;
-  dir.Write("fuzz.ofx", std::string(reinterpret_cast<const char*>(data), size));
   try {
-    CheckStatement(ReadOfx((dir / "fuzz.ofx").string(), "fuzz.ofx", ""));
+    CheckStatement(
+        ReadOfxText(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.ofx", ""));
   } catch (const ImportError&) {
     // No statement in it, or several accounts: told, not read.
   }

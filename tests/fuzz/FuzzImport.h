@@ -12,7 +12,7 @@ namespace tw::fuzz {
 // rest is the CSV file.
 void CsvStatement(const std::uint8_t* data, std::size_t size);
 
-// The bytes as an OFX or QFX file read through libofx.
+// The bytes as an OFX or QFX file.
 void OfxStatement(const std::uint8_t* data, std::size_t size);
 
 }  // namespace tw::fuzz

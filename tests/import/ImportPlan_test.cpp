@@ -77,7 +77,7 @@ TEST(Import, AnOfxStatementBecomesEntriesRecordByRecord) {
                            "\x90lectricit\x82 de Montr\x82"
                            "al Hy",
                            1, 1040, 'N'),
-                    Expect('D', 1, 31, 24, 0.42, "Interest", 0, 1040, ' '),
+                    Expect('I', 1, 31, 24, 0.42, "Interest", 0, 1040, ' '),
                 });
   std::int16_t last_check = 0;
   AccountHeader header = f.sc.Header("check1.dat", &last_check);
@@ -86,6 +86,49 @@ TEST(Import, AnOfxStatementBecomesEntriesRecordByRecord) {
   EXPECT_EQ(header.balance, plan.balance_after);
   EXPECT_EQ(last_check, 1042);
   EXPECT_EQ(plan.statement.ending_balance, 93161);
+}
+
+TEST(Import, OfxStatementsOfBanksAndCardsBecomeEntriesRecordByRecord) {
+  struct Case {
+    const char* file;
+    const char* account;
+    std::vector<EntryRecord> entries;
+  };
+  const Case cases[] = {
+      {"joint.ofx",
+       "7001234:CHECKING",
+       {
+           Expect('W', 2, 2, 24, 61.20, "PG&E WEB ONLINE", 0, 1040, 'N'),
+           Expect('W', 2, 5, 24, 89.99, "AT&T*BILL PAYMENT", 0, 1040, 'N'),
+           Expect('W', 2, 9, 24, 42.17, "K&L WINES & SPIRITS", 0, 1040, 'N'),
+           Expect('C', 2, 12, 24, 300.00, "Check 415", 0, 415, 'N'),
+           Expect('W', 2, 14, 24, 15.00, "PAYPAL *STREAMCO", 0, 1040, 'N'),
+           Expect('D', 2, 15, 24, 2150.00, "ACME CORP PAYROLL", 0, 1040, ' '),
+           Expect('I', 2, 29, 24, 0.87, "INTEREST PAID", 0, 1040, ' '),
+       }},
+      {"card.ofx",
+       "",
+       {
+           Expect('W', 2, 4, 24, 23.40, "Caf\x82 \"Le Bon\" & Fils", 0, 1040, 'N'),
+           Expect('W', 2, 10, 24, 110.00, "B&H PHOTO - NYC", 0, 1040, 'N'),
+           Expect('D', 2, 20, 24, 250.00, "PAYMENT - THANK YOU", 0, 1040, ' '),
+           Expect('W', 2, 29, 24, 3.17, "INTEREST CHARGE ON PURCHA", 0, 1040, 'N'),
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    ImportFixture f;
+    StatementChoices choices;
+    choices.ofx_account = c.account;
+    ImportPlan plan = f.Plan(c.file, choices);
+    ASSERT_TRUE(plan.statement.bad.empty());
+    ApplyImport(f.sc.s.files, plan);
+    ExpectEntries(f.sc, 1, c.entries);
+    std::int16_t last_check = 0;
+    EXPECT_EQ(f.sc.Header("check1.dat", &last_check).next_record,
+              2 + static_cast<int>(c.entries.size()));
+    EXPECT_EQ(last_check, 1040);
+  }
 }
 
 TEST(Import, CsvLayoutsBanksUse) {

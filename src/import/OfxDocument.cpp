@@ -5,29 +5,22 @@
 #include <set>
 
 #include "import/Encoding.h"
+#include "import/PlainText.h"
 #include "text/Cp437.h"
 
 namespace tw {
 namespace {
 
 std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
+  return UpperAscii(text);
 }
 
 // OFX nests a dozen deep; past this an element holds no others, so that no
 // file can nest deep enough to run the stack out.
 constexpr std::size_t kMostDepth = 64;
 
-bool IsSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-  return text;
+  return TrimmedOf(text, " \t\r\n");
 }
 
 // The character set the header names for text that is not UTF-8: an SGML

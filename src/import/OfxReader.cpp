@@ -10,6 +10,7 @@
 #include "import/FileText.h"
 #include "import/OfxDocument.h"
 #include "import/OfxValues.h"
+#include "import/PlainText.h"
 
 namespace tw {
 namespace {
@@ -27,9 +28,8 @@ struct Account {
   const OfxElement* statement = nullptr;  // null for an investment statement
 };
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
+std::string Lower(std::string_view text) {
+  return LowerAscii(text);
 }
 
 std::string WithoutBlanks(std::string_view text) {

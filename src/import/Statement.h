@@ -58,10 +58,16 @@ class ImportError : public std::runtime_error {
 
 // A statement the choices do not fit: a CSV file without its columns or
 // rules, options of one kind of file given for the other, an OFX account
-// type that is none. The command line's mistake rather than the file's.
+// type that is none. The command line's mistake rather than the file's;
+// `options` says there what would mend it.
 class ChoiceError : public ImportError {
  public:
-  using ImportError::ImportError;
+  explicit ChoiceError(const std::string& what, std::string options = "")
+      : ImportError(what), options_(std::move(options)) {}
+  const std::string& options() const { return options_; }
+
+ private:
+  std::string options_;
 };
 
 // The largest amount an entry can hold: what the find and change forms show.

@@ -238,11 +238,13 @@ TEST_F(ImportCommand, WhatCannotRunIsRefusedWithAMessage) {
       {"--colour x.csv", 2, "tallywix import: unknown option --colour\n", false},
       {"x.csv --rules", 2, "tallywix import: --rules needs a value\n", false},
       {"/no/such.csv", 1, "tallywix import: /no/such.csv: No such file or directory\n"},
-      {File("card.qfx") + " --csv-columns date,amount", 1,
+      {File("card.qfx") + " --csv-columns date,amount", 2,
        "tallywix import: " + Fixture("card.qfx") +
            " is an OFX file: the CSV options and rules do not apply to it\n"},
-      {File("signed.csv"), 1,
-       "tallywix import: a CSV file needs its columns named, or a rules file\n"},
+      {File("signed.csv"), 2,
+       "tallywix import: a CSV file needs its columns named, or a rules file\n"
+       "tallywix import: name its columns with --csv-columns LIST (date,payee,amount...) or "
+       "give its rules with --rules FILE\n"},
       {"--account 4 --group 1 " + File("card.qfx"), 1,
        "tallywix import: purchase group 1: account 4 has 0 groups\n"},
   };

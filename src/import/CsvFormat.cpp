@@ -94,16 +94,16 @@ std::string Lower(std::string_view text) {
   return LowerAscii(text);
 }
 
+// The field a column's name sets: in a rules file, one of hledger's names;
+// on the command line, ours and the hledger names of the same fields.
 std::optional<LineField> Named(const std::string& name, bool ours_only) {
+  if (!ours_only) return LineFieldNamed(name, nullptr);
   for (const FieldName& ours : kOurNames)
     if (ours.name == name) return ours.field;
-  if (ours_only) {
-    for (const char* hledger :
-         {"date", "description", "amount", "amount-in", "amount-out", "code", "balance"})
-      if (name == hledger) return LineFieldNamed(name, nullptr);
-    return std::nullopt;
-  }
-  return LineFieldNamed(name, nullptr);
+  for (const char* hledger :
+       {"date", "description", "amount", "amount-in", "amount-out", "code", "balance"})
+    if (name == hledger) return LineFieldNamed(name, nullptr);
+  return std::nullopt;
 }
 
 void CheckColumns(const std::vector<RuleAssignment>& columns) {

@@ -105,13 +105,14 @@ CsvFormat MakeCsvFormat(const CsvChoices& choices);
 
 // The fields list `names` (separated by commas) into the rules: each name
 // names a field, and one of hledger's field names (date, description,
-// amount, amount-in, amount-out, code, balance, amount1...) or of ours
-// (payee for description, debit for amount-out, credit for amount-in,
-// check for code) also sets that field to the column. `ours_only` is the
-// command line's --csv-columns: then only our names (and description,
-// amount-in, amount-out and code) are known, "" or "_" mark a column not
+// amount, amount-in, amount-out, code, balance, amount1...) also sets that
+// field to the column. `ours_only` is the command line's --csv-columns:
+// then the names are ours (date, payee, amount, debit for money out, credit
+// for money in, check, balance) or hledger's of the same fields
+// (description, amount-out, amount-in, code), "" or "_" mark a column not
 // used, and the date and either the amount or a debit or credit column are
-// needed, each at most once; ImportError otherwise.
+// needed, each at most once; ImportError otherwise. In a rules file our
+// names are names like any other, as hledger reads them.
 void SetColumns(std::string_view names, bool ours_only, CsvRules& rules);
 
 // "," ";" "|" a tab ("\t", "tab") or a blank ("space"): the one character;

@@ -15,8 +15,8 @@
 //     account2 Expenses:Groceries
 //
 // Read: `include FILE` (from the including file's directory); `fields`
-// (names separated by commas; hledger's field names set those fields, and
-// so do ours: payee, debit, credit, check); field assignments at the top
+// (names separated by commas; hledger's field names set those fields);
+// field assignments at the top
 // level and in if blocks, their values naming fields ("%2", "%payee") among
 // literal text; `skip [N]`, `separator` (a character, TAB or SPACE),
 // `date-format`, `decimal-mark`, `newest-first`, `intra-day-reversed`,

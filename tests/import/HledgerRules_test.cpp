@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "export/Export.h"
 #include "export/LedgerTools.h"
 #include "import/AccountGroups.h"
 #include "import/Encoding.h"
@@ -174,6 +175,61 @@ TEST(HledgerRules, TheImportAddsTheTransactionsHledgerReads) {
     EXPECT_FALSE(ours.empty());
     EXPECT_EQ(ours, theirs);
   }
+}
+
+// The export's journal, written out by hledger as CSV and read back with a
+// rules file of the other postings, gives the same entries in the same
+// groups: the export's Expenses:Food 1 is group 1 again, Expenses:Food 3
+// group 3. (The CSV's debit and credit columns are names only, as hledger
+// reads them.)
+TEST(HledgerRules, TheExportsJournalReadsBackInTheSameGroups) {
+  SKIP_WITHOUT("hledger");
+  const std::vector<std::string> groups = {"Food", "Rent", "Food", "Car", "Investment Fees"};
+  const std::vector<EntryRecord> entries = {
+      MakeEntry('C', 1, 5, 24, 250.00, "Landlord LLC", 2, 1042),
+      MakeEntry('W', 1, 6, 24, 12.00, "Corner Coffee", 1),
+      MakeEntry('W', 1, 7, 24, 30.00, "Bakery", 3),
+      MakeEntry('W', 1, 8, 24, 40.00, "Fuel Stop", 4),
+      MakeEntry('W', 1, 9, 24, 9.95, "Broker fee", 5),
+      MakeEntry('D', 1, 10, 24, 1500.00, "Payroll"),
+      MakeEntry('I', 1, 31, 24, 0.42, "Interest paid"),
+  };
+  Scenario from({}, "01-15-1985");
+  StartDataFiles(from.dir.path());
+  AddNames(from.File("GROUP1.dat"), groups);
+  AddEntries(from.File("check1.dat"), entries, 1000.00, 1040);
+  ExportOptions options;
+  options.csv_wanted = false;
+  ExportDataSet(from.dir.path(), options);
+
+  Scenario to({}, "01-15-1985");
+  StartDataFiles(to.dir.path());
+  AddNames(to.File("GROUP1.dat"), groups);
+  AddEntries(to.File("check1.dat"), {}, 1000.00, 1040);
+  int status = -1;
+  to.dir.Write(
+      "journal.csv",
+      RunCommand("hledger -f " + ShellQuoted(DefaultJournalPath(from.dir.path()).string()) +
+                     " print -O csv",
+                 &status));
+  ASSERT_EQ(status, 0);
+  to.dir.Write("journal.rules",
+               "skip 1\n"
+               "fields txnidx, date, date2, status, code, description, comment, account_, "
+               "amount_, commodity, credit, debit, posting_status, posting_comment\n"
+               "amount -%amount_\n"
+               "account2 %account_\n"
+               "if %account_ ^assets:checking\n"
+               "  skip\n");
+  StatementChoices choices;
+  choices.csv.rules_file = (to.dir / "journal.rules").string();
+  ImportPlan plan =
+      PlanImport(to.s.files, ReadStatement((to.dir / "journal.csv").string(), choices), 0);
+  EXPECT_TRUE(plan.statement.bad.empty()) << Describe(plan.statement, plan.statement.bad[0]);
+  std::vector<Seen> read_back, written;
+  for (const EntryRecord& entry : plan.added) read_back.push_back(FromEntry(entry));
+  for (const EntryRecord& entry : entries) written.push_back(FromEntry(entry));
+  EXPECT_EQ(read_back, written);
 }
 
 }  // namespace

@@ -95,11 +95,15 @@ class RulesReader {
  public:
   RulesReader(CsvFormat& format, RulesFiles& files) : format_(format), files_(files) {}
 
-  void ReadFile(std::string_view text, const std::string& file) {
+  void ReadFile(std::string_view bytes, const std::string& file) {
     reading_.push_back(file);
     State outer = std::move(state_);
     state_ = State{};
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    // A rules file is UTF-8; one that is not was written in cp1252.
+    std::optional<std::string> utf8 = ToUtf8(bytes, TextEncoding::kUtf8);
+    if (!utf8) utf8 = ToUtf8(bytes, TextEncoding::kCp1252);
+    std::string_view text = *utf8;
     std::size_t start = 0;
     while (start <= text.size() && !TooManyFaults()) {
       std::size_t end = text.find('\n', start);

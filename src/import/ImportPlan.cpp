@@ -14,11 +14,13 @@ namespace {
 
 constexpr int kLargestRecord = 32767;  // NextRecord is a 16-bit integer
 
-std::vector<EntryRecord> ReadEntries(DataFiles& files) {
-  std::vector<EntryRecord> entries;
+std::vector<FiledEntry> ReadEntries(DataFiles& files) {
+  std::vector<FiledEntry> entries;
+  entries.reserve(
+      static_cast<std::size_t>(std::max(0, files.header.next_record - kFirstEntryRecord)));
   for (int record = kFirstEntryRecord; record < files.header.next_record; ++record) {
     files.ReadEntry(record);
-    entries.push_back(files.current_entry);
+    entries.push_back(FiledEntryOf(files.current_entry));
   }
   return entries;
 }
@@ -92,7 +94,7 @@ ImportPlan PlanImport(DataFiles& files, Statement statement, int default_group) 
   int groups = std::max(0, files.next_name_record - kFirstNameRecord);
 
   std::vector<std::string> ungrouped = GroupByAccounts(files, groups, statement.lines);
-  std::vector<EntryRecord> existing = ReadEntries(files);
+  std::vector<FiledEntry> existing = ReadEntries(files);
   files.OpenAccountFiles();  // reading moved the check number; the header's comes back
 
   std::vector<std::size_t> order(statement.lines.size());

@@ -36,7 +36,8 @@ std::string EntryLine(const EntryRecord& entry) {
   std::string payee = Cp437ToUtf8(entry.remarks);
   payee.erase(payee.find_last_not_of(' ') + 1);
   std::string line = text + payee;
-  if (entry.type != 'D') line += "  group " + std::to_string(entry.group_number);
+  if (entry.type == 'C' || entry.type == 'W')
+    line += "  group " + std::to_string(entry.group_number);
   return line;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The fuzzers' entries of the import's readers (FuzzEntries.h): bank
-// statements in CSV and in OFX, whatever their bytes.
+// statements in CSV and in OFX and rules files, whatever their bytes.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +11,10 @@ namespace tw::fuzz {
 // day-first with a decimal comma in latin1, a rules file with groups); the
 // rest is the CSV file.
 void CsvStatement(const std::uint8_t* data, std::size_t size);
+
+// The bytes as a rules file and the files it includes (each after a line
+// "==> NAME"), read from memory, and then a statement by those rules.
+void RulesFiles(const std::uint8_t* data, std::size_t size);
 
 // The bytes as an OFX or QFX file.
 void OfxStatement(const std::uint8_t* data, std::size_t size);

@@ -1,13 +1,16 @@
 #include "import/CsvRules.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 
 #include "import/CsvReader.h"
 #include "import/FileText.h"
 #include "import/Fixtures.h"
 #include "import/Statement.h"
+#include "support/TempDir.h"
 
 namespace tw {
 namespace {
@@ -141,6 +144,29 @@ TEST(CsvRules, HledgerAssignmentsOfAccountsAreReadAndNotUsed) {
   EXPECT_EQ(block.assignments[0].field, LineField::kAccount2);
   EXPECT_EQ(block.assignments[1].field, LineField::kGroup);
   EXPECT_EQ(block.assignments[1].value, "4");
+}
+
+TEST(CsvRules, IncludedFilesAreRegularFilesFromTheIncludingFilesDirectory) {
+  testing::TempDir dir;
+  std::filesystem::create_directories(dir / "rules" / "folder.rules");
+  ASSERT_EQ(mkfifo((dir / "rules" / "pipe.rules").c_str(), 0600), 0);
+  dir.Write("rules/groups.rules", "if coffee\n  group 1\n");
+  dir.Write("rules/main.rules", "fields date, description, amount\ninclude groups.rules\n");
+  CsvChoices choices;
+  choices.rules_file = (dir / "rules" / "main.rules").string();
+  EXPECT_EQ(MakeCsvFormat(choices).rules.blocks.size(), 1u);
+  for (const char* name : {"folder.rules", "pipe.rules"}) {
+    const std::string main = (dir / "rules" / "main.rules").string();
+    dir.Write("rules/main.rules",
+              std::string("fields date, description, amount\ninclude ") + name + "\n");
+    try {
+      MakeCsvFormat(choices);
+      ADD_FAILURE() << name << " was read";
+    } catch (const ImportError& e) {
+      EXPECT_EQ(std::string(e.what()),
+                main + ":2: include: " + (dir / "rules" / name).string() + ": not a regular file");
+    }
+  }
 }
 
 TEST(CsvRules, AMissingRulesFileIsNamed) {

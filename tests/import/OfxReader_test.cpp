@@ -187,7 +187,7 @@ TEST(ReadOfx, StatementsSharingAnAccountNumberAreToldApartByTheirTypes) {
 }
 
 TEST(ReadOfx, PayeesKeepEveryCharacter) {
-  // A bare "&" is the character, in SGML and in XML; entities and
+  // A bare "&" is the character, in SGML and in XML ("B&H"); entities and
   // character references are what they stand for.
   EXPECT_EQ(Payees(ReadOfx(Fixture("joint.ofx"), "joint.ofx", "7001234:checking")),
             (std::vector<std::string>{"PG&E WEB ONLINE", "AT&T*BILL PAYMENT", "K&L WINES & SPIRITS",

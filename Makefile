@@ -30,7 +30,7 @@ test-sanitize:
 	cmake -S . -B $(ASAN_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DTALLYWIX_SANITIZE=ON -DTALLYWIX_BENCH=OFF \
 	  -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(ASAN_DIR) -j $(JOBS)
-	cd $(ASAN_DIR) && LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # The table of whole-process figures and targets, of the programs as
 # `make install` installs them (into the build folder); the Google Benchmark

@@ -7,6 +7,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -154,6 +157,109 @@ inline std::string StatementCsv(int n) {
     csv += line;
   }
   return csv;
+}
+
+// A transaction of a generated statement.
+struct Transaction {
+  int year, month, day;
+  long cents;  // money in above 0
+  std::string payee, code;
+};
+
+// `n` transactions: every other one new (in 1986), the others already in
+// the check file of `existing` (its checks, deposits and withdrawals, spread
+// over the file), as a statement overlapping the last import has them.
+inline std::vector<Transaction> StatementTransactions(
+    int n, const std::vector<tw::EntryRecord>& existing) {
+  std::vector<Transaction> transactions;
+  std::size_t next = 0;
+  for (int i = 0; i < n; ++i) {
+    const std::string payee = "Statement payee " + std::to_string(i);
+    if (i % 2 == 0) {
+      const bool in = i % 10 == 0;
+      const std::string code = i % 14 == 0 ? std::to_string(3000 + i) : "TX" + std::to_string(i);
+      transactions.push_back({1986, 1 + i * 12 / n, 1 + i % 28,
+                              in ? 40000 + i * 100 + i % 100 : -(500 + i + i % 100), payee, code});
+      continue;
+    }
+    next = std::max(next, static_cast<std::size_t>(i) * existing.size() / n);
+    while (existing[next].type == 'P') ++next;
+    const tw::EntryRecord& e = existing[next++];
+    const long cents = std::lround(e.amount * 100);
+    transactions.push_back({1900 + e.year, e.month, e.day, e.type == 'D' ? cents : -cents, payee,
+                            e.type == 'C' ? std::to_string(e.check_number) : ""});
+  }
+  return transactions;
+}
+
+// A statement as a bank exports it for a rules file: a header, US dates,
+// amounts with thousands separators, a code column (a check number or an
+// id) and a running balance.
+inline std::string StatementBankCsv(const std::vector<Transaction>& transactions) {
+  std::string csv = "Posting Date,Description,Amount,Code,Balance\n";
+  long balance = 100000;
+  for (const Transaction& t : transactions) {
+    balance += t.cents;
+    char line[160];
+    std::snprintf(line, sizeof line, "%02d/%02d/%04d,\"%s\",\"%s%ld.%02ld\",%s,\"%ld.%02ld\"\n",
+                  t.month, t.day, t.year, t.payee.c_str(), t.cents < 0 ? "-" : "",
+                  std::labs(t.cents) / 100, std::labs(t.cents) % 100, t.code.c_str(), balance / 100,
+                  std::labs(balance) % 100);
+    csv += line;
+  }
+  return csv;
+}
+
+// A rules file for StatementBankCsv as hledger's users write one: the
+// layout, and if blocks that put the payees into the groups "Group 1" to
+// "Group 9" by their account names.
+inline std::string StatementRules() {
+  std::string rules =
+      "skip 1\n"
+      "fields date, description, amount, code, balance\n"
+      "date-format %m/%d/%Y\n"
+      "account1 assets:bank:checking\n"
+      "account2 expenses:unknown\n";
+  for (int group = 1; group <= 9; ++group)
+    rules += "\nif\n%description payee [0-9]*" + std::to_string(group) + "$\n%code ^TX.*" +
+             std::to_string(group) + "$\n  account2 Expenses:Group " + std::to_string(group) + "\n";
+  rules +=
+      "\nif,account2,comment\n%amount ^[0-9]{3},income:salary,pay\n"
+      "%description payee 10$,income:interest,interest\n";
+  return rules;
+}
+
+// The same statement as an OFX file (1.x SGML) of one checking account.
+inline std::string StatementOfx(const std::vector<Transaction>& transactions) {
+  std::string ofx =
+      "OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\nSECURITY:NONE\nENCODING:USASCII\n"
+      "CHARSET:1252\nCOMPRESSION:NONE\nOLDFILEUID:NONE\nNEWFILEUID:NONE\n\n<OFX>\n"
+      "<SIGNONMSGSRSV1><SONRS><STATUS><CODE>0<SEVERITY>INFO</STATUS><DTSERVER>19870101"
+      "<LANGUAGE>ENG</SONRS></SIGNONMSGSRSV1>\n<BANKMSGSRSV1><STMTTRNRS><TRNUID>1"
+      "<STATUS><CODE>0<SEVERITY>INFO</STATUS>\n<STMTRS><CURDEF>USD<BANKACCTFROM>"
+      "<BANKID>121000248<ACCTID>4455667788<ACCTTYPE>CHECKING</BANKACCTFROM>\n"
+      "<BANKTRANLIST><DTSTART>19850101<DTEND>19861231\n";
+  int fitid = 0;
+  for (const Transaction& t : transactions) {
+    ++fitid;
+    const bool check = !t.code.empty() && t.code[0] != 'T' && t.cents < 0;
+    char transaction[320];
+    std::snprintf(transaction, sizeof transaction,
+                  "<STMTTRN>\n<TRNTYPE>%s\n<DTPOSTED>%04d%02d%02d120000[-5:EST]\n"
+                  "<TRNAMT>%s%ld.%02ld\n<FITID>F%d\n%s%s%s<NAME>%s & Co\n<MEMO>Memo %d\n"
+                  "</STMTTRN>\n",
+                  check         ? "CHECK"
+                  : t.cents > 0 ? "CREDIT"
+                                : "DEBIT",
+                  t.year, t.month, t.day, t.cents < 0 ? "-" : "", std::labs(t.cents) / 100,
+                  std::labs(t.cents) % 100, fitid, check ? "<CHECKNUM>" : "",
+                  check ? t.code.c_str() : "", check ? "\n" : "", t.payee.c_str(), fitid);
+    ofx += transaction;
+  }
+  ofx +=
+      "</BANKTRANLIST><LEDGERBAL><BALAMT>1234.56<DTASOF>19861231</LEDGERBAL>\n"
+      "</STMTRS></STMTTRNRS></BANKMSGSRSV1>\n</OFX>\n";
+  return ofx;
 }
 
 }  // namespace bench

@@ -28,6 +28,7 @@ using bench::fs::path;
 constexpr int kEntries = 32000;
 constexpr int kStatementLines = 1000;
 constexpr double kReadTargetMs = 10, kSortTargetMs = 30, kStartUpTimesTrue = 3;
+constexpr double kImportTargetMs = 20;
 constexpr long kPeakTargetKb = 8 * 1024;
 
 // The ways through the program, each ending at the exit screen's Y.
@@ -256,6 +257,21 @@ int Main(int runs) {
   const std::string empty_check_file = bench::ReadFile(FileIn(imports, tw::CheckFileName(1)));
   const path statement = work / "statement.csv";
   bench::WriteFile(statement, bench::StatementCsv(kStatementLines));
+  // The imports into the reading data set's 32,000 entries, put back before
+  // each run: half of each statement is there already (a check file holds
+  // at most 32,765 entries), so the import reads them all, matches 1,000
+  // and adds 500.
+  const path full_imports = NewDataSet(binary, out);
+  bench::WriteFile(FileIn(full_imports, tw::GroupFileName(1)),
+                   bench::NamesFile(bench::NumberedNames("Group", 9)));
+  const path bank_csv = work / "bank.csv";
+  const path bank_rules = work / "bank.rules";
+  const path bank_ofx = work / "bank.ofx";
+  const std::vector<bench::Transaction> transactions =
+      bench::StatementTransactions(kStatementLines, bench::CheckEntries(kEntries));
+  bench::WriteFile(bank_csv, bench::StatementBankCsv(transactions));
+  bench::WriteFile(bank_rules, bench::StatementRules());
+  bench::WriteFile(bank_ofx, bench::StatementOfx(transactions));
   const path journal = work / "checks.journal";
   bench::RunProgram({binary, "export", "--journal", journal.string(), "--csv",
                      (work / "csv").string(), reads.string()},
@@ -318,6 +334,27 @@ int Main(int runs) {
           [=] { return HeaderCheck(FileIn(imports, tw::CheckFileName(1)), kStatementLines + 2); }};
   if (!HasImportCommand(binary, out)) import.skipped = "n/a (no import command)";
   rows.push_back(import);
+  auto import_into_full = [&](const std::string& name, std::vector<std::string> file_args) {
+    std::vector<std::string> args = {binary, "import", "--account", "1"};
+    args.insert(args.end(), file_args.begin(), file_args.end());
+    args.push_back(full_imports.string());
+    Row row{.name = name,
+            .args = args,
+            .before =
+                [=] { bench::WriteFileToDisk(FileIn(full_imports, tw::CheckFileName(1)), checks); },
+            .check =
+                [=] {
+                  return HeaderCheck(FileIn(full_imports, tw::CheckFileName(1)),
+                                     kEntries + 2 + kStatementLines / 2);
+                },
+            .target = Target::kMilliseconds,
+            .limit = kImportTargetMs};
+    if (!HasImportCommand(binary, out)) row.skipped = "n/a (no import command)";
+    rows.push_back(row);
+  };
+  import_into_full("import of 1,000 CSV lines by rules into 32,000",
+                   {"--rules", bank_rules.string(), bank_csv.string()});
+  import_into_full("import of 1,000 OFX transactions into 32,000", {bank_ofx.string()});
   Row ledger{.name = "ledger reg Assets:Checking, 32,000 (scale)",
              .args = {"ledger", "-f", journal.string(), "reg", "Assets:Checking"},
              .ours = false};
@@ -351,7 +388,8 @@ int Main(int runs) {
   }
   const double true_ms = figures[&rows[0]].median;
   for (const Row& row : rows) PrintRow(row, figures[&row], true_ms);
-  for (const path& dir : {work, reads, sorts, saves, fresh, imports}) bench::fs::remove_all(dir);
+  for (const path& dir : {work, reads, sorts, saves, fresh, imports, full_imports})
+    bench::fs::remove_all(dir);
   return 0;
 }
 

@@ -5,10 +5,11 @@
 # As root it installs what is missing; otherwise it prints the one line to run.
 set -e
 # libxml2-utils and librsvg2-bin check the SVG pictures; hledger and ledger
-# judge the export; dpkg-dev and file make the Debian package, which lintian
-# checks; mandoc and groff check the manual pages; libofx-dev reads OFX
-# statements; tzdata gives the time zones the import's tests run in.
-packages="cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev libofx-dev tmux tzdata
+# judge the export and the import's rules files; dpkg-dev and file make the
+# Debian package, which lintian checks; mandoc and groff check the manual
+# pages; libre2-dev matches the patterns of rules files; tzdata gives the
+# time zones the import's tests run in.
+packages="cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev libre2-dev tmux tzdata
   libxml2-utils librsvg2-bin hledger ledger dpkg-dev file lintian mandoc groff"
 [ "$1" = fuzz ] && packages="$packages clang libclang-rt-dev"
 missing=""

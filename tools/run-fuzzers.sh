@@ -21,11 +21,6 @@ if [ -d /dev/shm ] && [ -w /dev/shm ]; then
   export TMPDIR
   trap 'rm -rf "$TMPDIR"' EXIT
 fi
-# What libofx leaks on its own (the OFX fuzzer's damaged statements) is not
-# the program's.
-LSAN_OPTIONS="suppressions=$root/tools/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-export LSAN_OPTIONS
-
 # One fuzzer; a failure is marked by DIR/logs/<name>.failed, which a fuzzer
 # run in the background can leave where its exit status is lost.
 fuzz() {

@@ -74,10 +74,12 @@ bool TakeAccount(Session& s, const ImportOptions& options) {
 
 void Report(const ImportPlan& plan, const ImportOptions& options, bool saved, std::ostream& out) {
   out << HeadingLine(plan) << "\n";
+  for (const std::string& note : plan.statement.notes) out << note << "\n";
   if (options.dry_run) {
-    for (const EntryRecord& entry : plan.added) out << "  " << EntryLine(entry) << "\n";
+    for (std::size_t i = 0; i < plan.added.size(); ++i) out << "  " << AddedLine(plan, i) << "\n";
     out << "Dry run: nothing saved.\n";
   }
+  for (const std::string& line : UngroupedLines(plan)) out << line << "\n";
   out << CountsLine(plan, saved) << "\n" << BalanceLine(plan, saved) << "\n";
 }
 
@@ -114,6 +116,10 @@ int RunImport(const std::vector<std::string>& args, const Settings& settings,
     bool may_apply = MayApply(plan, options.skip_bad);
     if (!options.dry_run && may_apply) ApplyImport(s.files, plan);
     Report(plan, options, !options.dry_run && may_apply, out);
+    if (plan.statement.lines.empty() && !plan.statement.bad.empty()) {
+      out << "Nothing saved: every line was refused.\n";
+      return exit_status::kFileUnread;
+    }
     if (may_apply) return exit_status::kEnded;
     out << "Nothing saved: " << plan.statement.bad.size()
         << (plan.statement.bad.size() == 1 ? " line" : " lines")
@@ -122,6 +128,10 @@ int RunImport(const std::vector<std::string>& args, const Settings& settings,
   } catch (const DirectoryInUse& in_use) {
     err << "tallywix import: " << in_use.what() << ": nothing imported\n";
     return exit_status::kInUse;
+  } catch (const ChoiceError& e) {
+    err << "tallywix import: " << e.what() << "\n";
+    if (!e.options().empty()) err << "tallywix import: " << e.options() << "\n";
+    return exit_status::kUsage;
   } catch (const ImportError& e) {
     return Fail(err, e.what());
   } catch (const DeviceError& e) {

@@ -15,8 +15,10 @@ namespace tw {
 
 // `args` are the words after "import"; relative paths are taken from the
 // current directory, `start_dir`. The summary goes to `out`, bad lines and
-// failures to `err`. Returns the exit status: kEnded; kUsage; kFileUnread
-// when nothing could be saved (a bad statement, a failing disk).
+// failures to `err`. Returns the exit status: kEnded; kUsage for a mistake
+// of the command line (a CSV file without columns or rules too); kFileUnread
+// when nothing could be saved (a bad statement, a failing disk) and when
+// every line was refused, in a dry run too.
 int RunImport(const std::vector<std::string>& args, const Settings& settings,
               const std::filesystem::path& start_dir, std::ostream& out, std::ostream& err);
 

@@ -20,6 +20,7 @@ constexpr const char* kUsage =
     "  --skip-bad         save the good lines of a file with bad ones\n"
     "  --group N          the purchase group 0-99 of money out (default 0)\n"
     "  --ofx-account ID   the account of an OFX file that holds several\n"
+    "                     (ID:TYPE where two share a number: checking, savings...)\n"
     "  --csv-columns LIST the CSV columns: date, payee, amount (or debit and\n"
     "                     credit), check, balance, _ for one not used\n"
     "  --date-format F    e.g. %m/%d/%Y or %d.%m.%Y (default %Y-%m-%d)\n"

@@ -39,6 +39,36 @@ bool IsDigit(char c) {
   return std::isdigit(static_cast<unsigned char>(c)) != 0;
 }
 
+bool IsUpper(char c) {
+  return c >= 'A' && c <= 'Z';
+}
+
+// Takes off a currency code of three capitals ("EUR", "USD") written before
+// or after the number.
+void TakeCurrencyCode(std::string& number) {
+  auto code_at = [&](std::size_t at) {
+    return number.size() > 3 && IsUpper(number[at]) && IsUpper(number[at + 1]) &&
+           IsUpper(number[at + 2]);
+  };
+  if (code_at(0)) {
+    number.erase(0, 3);
+  } else if (code_at(number.size() - 3)) {
+    number.erase(number.size() - 3);
+  }
+}
+
+// The decimal mark of a number that does not say which it has: of a point
+// and a comma the later; one alone is the mark when it appears once, else
+// it groups thousands and the mark is the other.
+char GuessedMark(std::string_view number) {
+  std::size_t point = number.rfind('.'), comma = number.rfind(',');
+  if (point != std::string_view::npos && comma != std::string_view::npos)
+    return point > comma ? '.' : ',';
+  if (comma != std::string_view::npos) return number.find(',') == comma ? ',' : '.';
+  if (point != std::string_view::npos) return number.find('.') == point ? '.' : ',';
+  return '.';
+}
+
 // Takes the sign off `number`: parentheses, or one sign in front or behind.
 // False when it has more than one.
 bool TakeSign(std::string& number, bool& negative) {
@@ -86,8 +116,10 @@ bool WholeDigits(std::string_view whole, char decimal_mark, std::string& digits)
 
 std::optional<std::int64_t> ParseAmount(std::string_view text, char decimal_mark) {
   std::string number = WithoutIgnored(text);
+  TakeCurrencyCode(number);
   bool negative = false;
   if (!TakeSign(number, negative)) return std::nullopt;
+  if (decimal_mark == kGuessedMark) decimal_mark = GuessedMark(number);
   std::size_t mark = number.find(decimal_mark);
   std::string_view whole = std::string_view(number).substr(0, mark);
   std::string_view fraction =

@@ -1,37 +1,39 @@
 #include "import/CsvRules.h"
 
+#include <re2/re2.h>
+
+#include <algorithm>
 #include <cctype>
 #include <optional>
 #include <vector>
 
 #include "import/DateFormat.h"
+#include "import/PlainText.h"
 #include "import/Statement.h"
 
 namespace tw {
 namespace {
 
-// hledger's assignments that say nothing about entries: read, not used.
-bool UnusedAssignment(const std::string& name) {
-  for (std::string_view prefix : {"account", "comment", "currency"})
-    if (name.rfind(prefix, 0) == 0) return true;
-  for (std::string_view other :
-       {"status", "newest-first", "intra-day-reversed", "balance-type", "timezone", "date2"})
-    if (name == other) return true;
-  return false;
-}
+// Files including files: deeper than this is taken for a loop the paths
+// do not show (links).
+constexpr std::size_t kMostIncludeDepth = 16;
+// The lines a refusal lists; a file of another kind would give thousands.
+constexpr std::size_t kMostListedFaults = 40;
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
 std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && (IsBlank(text.front()) || text.front() == '\r')) text.remove_prefix(1);
-  while (!text.empty() && (IsBlank(text.back()) || text.back() == '\r')) text.remove_suffix(1);
-  return text;
+  return TrimmedOf(text, " \t\r");
 }
 
 bool IsComment(std::string_view trimmed) {
-  return trimmed.empty() || trimmed[0] == '#' || trimmed[0] == ';' || trimmed[0] == '*';
+  return trimmed[0] == '#' || trimmed[0] == ';' || trimmed[0] == '*';
+}
+
+std::string Lower(std::string_view text) {
+  return LowerAscii(text);
 }
 
 std::optional<int> WholeNumber(std::string_view text, int max) {
@@ -45,157 +47,337 @@ std::optional<int> WholeNumber(std::string_view text, int max) {
   return value;
 }
 
+// The first word of a line and the rest after its blanks.
+struct Words {
+  std::string first;
+  std::string_view rest;
+};
+
+Words Split(std::string_view trimmed) {
+  std::size_t blank = trimmed.find_first_of(" \t");
+  if (blank == std::string_view::npos) return {std::string(trimmed), {}};
+  return {std::string(trimmed.substr(0, blank)), Trimmed(trimmed.substr(blank))};
+}
+
+// hledger's GNU word boundaries \< and \> as RE2's \b.
+std::string WithWordBoundaries(std::string_view pattern) {
+  std::string out;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == '\\' && i + 1 < pattern.size()) {
+      char next = pattern[++i];
+      out += next == '<' || next == '>' ? std::string("\\b") : std::string{'\\', next};
+    } else {
+      out += pattern[i];
+    }
+  }
+  return out;
+}
+
+std::vector<std::string_view> SplitBy(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t at = text.find(separator, start);
+    parts.push_back(text.substr(start, at - start));
+    if (at == std::string_view::npos) return parts;
+    start = at + 1;
+  }
+}
+
+// A conditional table being read: its separator and the fields of its
+// columns (nullopt for those that mean nothing here).
+struct Table {
+  char separator;
+  std::vector<std::optional<LineField>> fields;
+};
+
 class RulesReader {
  public:
-  RulesReader(const std::string& file, CsvFormat& format) : file_(file), format_(format) {}
+  RulesReader(CsvFormat& format, RulesFiles& files) : format_(format), files_(files) {}
 
-  void Read(std::string_view text) {
+  void ReadFile(std::string_view bytes, const std::string& file) {
+    reading_.push_back(file);
+    State outer = std::move(state_);
+    state_ = State{};
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    // A rules file is UTF-8; one that is not was written in cp1252.
+    std::optional<std::string> utf8 = ToUtf8(bytes, TextEncoding::kUtf8);
+    if (!utf8) utf8 = ToUtf8(bytes, TextEncoding::kCp1252);
+    std::string_view text = *utf8;
     std::size_t start = 0;
-    while (start <= text.size()) {
+    while (start <= text.size() && !TooManyFaults()) {
       std::size_t end = text.find('\n', start);
       if (end == std::string_view::npos) end = text.size();
-      ++line_;
+      ++state_.line;
       Line(text.substr(start, end - start));
       start = end + 1;
     }
     EndBlock();
+    state_ = std::move(outer);
+    reading_.pop_back();
+  }
+
+  // Raises the faults found, if any. A file with a fields list describes
+  // a layout: its rules need a date and an amount.
+  void Finish(const std::string& file) {
+    if (fields_line_ > 0)
+      if (std::string lack = WhatRulesLack(format_.rules); !lack.empty())
+        faults_.push_back(file + ":" + std::to_string(fields_line_) + ": " + lack);
+    if (faults_.empty()) return;
+    std::string text;
+    for (std::size_t i = 0; i < faults_.size() && i < kMostListedFaults; ++i)
+      text += (i > 0 ? "\n" : "") + faults_[i];
+    if (faults_.size() > kMostListedFaults)
+      text += "\n... and " + std::to_string(faults_.size() - kMostListedFaults) + " more";
+    throw ImportError(text);
   }
 
  private:
-  [[noreturn]] void Fail(const std::string& why) {
-    throw ImportError(file_ + ":" + std::to_string(line_) + ": " + why);
+  // What is open while a file is read: its line, the if block and the
+  // table.
+  struct State {
+    int line = 0;
+    std::optional<RuleBlock> block;
+    int block_line = 0;
+    bool pattern_written = false;  // right or wrong
+    bool assigned = false;         // the block has reached its rules
+    std::optional<Table> table;
+  };
+
+  bool TooManyFaults() const { return faults_.size() > kMostListedFaults; }
+
+  void Fault(const std::string& why, int line = 0) {
+    faults_.push_back(reading_.back() + ":" + std::to_string(line > 0 ? line : state_.line) + ": " +
+                      why);
   }
 
   void Line(std::string_view raw) {
     std::string_view trimmed = Trimmed(raw);
-    if (trimmed.empty()) {
-      EndBlock();
+    if (state_.table) {
+      if (trimmed.empty()) {
+        state_.table.reset();
+      } else if (!IsComment(trimmed)) {
+        TableRow(trimmed);
+      }
       return;
     }
+    if (trimmed.empty()) return EndBlock();
     if (IsComment(trimmed)) return;
     bool indented = IsBlank(raw.front());
-    if (block_ && indented) return Assignment(trimmed);
-    if (block_ && !assigned_) return Pattern(trimmed);
+    if (state_.block && indented) return BlockRule(trimmed);
+    if (state_.block && !state_.assigned) return Pattern(trimmed);
     EndBlock();
-    if (indented) Fail("an indented line belongs to an if block");
+    if (indented) return Fault("an indented line belongs to an if block");
     TopLevel(raw, trimmed);
   }
 
   void TopLevel(std::string_view raw, std::string_view trimmed) {
-    std::size_t blank = trimmed.find_first_of(" \t");
-    std::string keyword(trimmed.substr(0, blank));
-    std::string_view rest =
-        blank == std::string_view::npos ? std::string_view() : Trimmed(trimmed.substr(blank));
+    Words words = Split(trimmed);
+    const std::string& keyword = words.first;
+    std::string_view rest = words.rest;
     if (keyword == "if") {
-      block_.emplace();
+      state_.block.emplace();
+      state_.block_line = state_.line;
       if (!rest.empty()) Pattern(rest);
+    } else if (keyword.size() > 2 && keyword.compare(0, 2, "if") == 0 &&
+               !std::isalnum(static_cast<unsigned char>(keyword[2]))) {
+      StartTable(trimmed[2], trimmed.substr(3));
+    } else if (keyword == "include") {
+      Include(rest);
     } else if (keyword == "skip") {
-      std::optional<int> skip = rest.empty() ? 1 : WholeNumber(rest, 1000000);
-      if (!skip) Fail("skip takes a number of lines");
-      format_.skip = *skip;
+      if (std::optional<int> skip = Skip(rest)) format_.skip = *skip;
     } else if (keyword == "separator") {
       // A tab may be the separator itself, which trimming would lose.
       std::string_view after = raw.substr(raw.find("separator") + 9);
       Separator(after.size() >= 2 && after[0] == ' ' && after[1] == '\t' ? "\t" : rest);
     } else if (keyword == "fields") {
-      Guard([&] { format_.columns = CsvColumns(rest, true); });
+      fields_line_ = state_.line;
+      Guard([&] { SetColumns(rest, false, format_.rules); });
     } else if (keyword == "date-format") {
       std::string why;
-      if (!CheckDateFormat(rest, &why)) Fail(why);
+      if (!CheckDateFormat(rest, &why)) return Fault(why);
       format_.date_format = std::string(rest);
     } else if (keyword == "decimal-mark") {
-      if (rest != "." && rest != ",") Fail("the decimal mark is \".\" or \",\"");
+      if (rest != "." && rest != ",") return Fault("the decimal mark is \".\" or \",\"");
       format_.decimal_mark = rest[0];
     } else if (keyword == "encoding") {
       std::optional<TextEncoding> encoding = EncodingNamed(rest);
-      if (!encoding) Fail("the encoding is utf-8, latin1 or cp1252");
+      if (!encoding) return Fault("the encoding is utf-8, latin1 or cp1252");
       format_.encoding = *encoding;
-    } else if (keyword == "description" || keyword == "amount" || keyword == "date" ||
-               keyword == "amount-in" || keyword == "amount-out" || keyword == "code") {
-      Fail("\"" + keyword + "\" is given by a column: name it in the fields");
-    } else if (!UnusedAssignment(keyword)) {
-      Fail("unknown rule \"" + keyword + "\"");
+    } else if (keyword == "newest-first") {
+      format_.newest_first = true;
+    } else if (keyword == "intra-day-reversed") {
+      format_.intra_day_reversed = true;
+    } else if (keyword == "timezone" || keyword == "balance-type") {
+      // Read and not used: a day is taken as the file writes it.
+    } else if (std::optional<RuleAssignment> assignment = Assignment(keyword, rest)) {
+      format_.rules.top.push_back(std::move(*assignment));
     }
+  }
+
+  // The assignment of `name`; nullopt for one read and not used, or (with
+  // a fault) for one hledger does not know either.
+  std::optional<RuleAssignment> Assignment(const std::string& name, std::string_view value) {
+    bool known = false;
+    std::optional<LineField> field = LineFieldNamed(name, &known);
+    if (!known) {
+      Fault("unknown rule \"" + name + "\"");
+      return std::nullopt;
+    }
+    if (!field) return std::nullopt;
+    if (*field == LineField::kGroup && !WholeNumber(value, 99)) {
+      Fault("group takes a purchase group number 0-99");
+      return std::nullopt;
+    }
+    return RuleAssignment{*field, std::string(value), false};
+  }
+
+  std::optional<int> Skip(std::string_view count) {
+    std::optional<int> skip = count.empty() ? 1 : WholeNumber(count, 1000000);
+    if (!skip) Fault("skip takes a number of lines");
+    return skip;
   }
 
   void Separator(std::string_view text) {
     Guard([&] { format_.delimiter = CsvDelimiter(text); });
   }
 
-  // Runs `step`, naming this line in the error it raises.
+  // Runs `step`, naming this line in the fault it raises.
   template <typename Step>
   void Guard(const Step& step) {
     try {
       step();
     } catch (const ImportError& e) {
-      Fail(e.what());
+      Fault(e.what());
     }
+  }
+
+  void Include(std::string_view name) {
+    if (name.empty()) return Fault("include names no file");
+    const std::string& including = reading_.back();
+    std::string path = IncludedPath(including, std::string(name));
+    if (std::find(reading_.begin(), reading_.end(), path) != reading_.end())
+      return Fault("include " + path + " makes a loop: " + path + " includes " + including);
+    if (reading_.size() >= kMostIncludeDepth)
+      return Fault("includes nest deeper than " + std::to_string(kMostIncludeDepth) + " files");
+    std::string text;
+    try {
+      text = files_.Read(path);
+    } catch (const ImportError& e) {
+      return Fault(std::string("include: ") + e.what());
+    }
+    ReadFile(text, path);
+  }
+
+  // A pattern of the if block being read; nullopt (with a fault) for one
+  // that cannot be used.
+  std::optional<RulePattern> ReadPattern(std::string_view text) {
+    RulePattern pattern;
+    if (!text.empty() && text[0] == '%') {
+      Words words = Split(text);
+      pattern.field = Lower(std::string_view(words.first).substr(1));
+      text = words.rest;
+    }
+    if (text.empty()) {
+      Fault("an empty pattern");
+      return std::nullopt;
+    }
+    RE2::Options options;
+    options.set_case_sensitive(false);
+    options.set_log_errors(false);
+    auto regex = std::make_shared<RE2>(WithWordBoundaries(text), options);
+    if (!regex->ok()) {
+      Fault("not a pattern: " + std::string(text));
+      return std::nullopt;
+    }
+    pattern.regex = std::move(regex);
+    return pattern;
   }
 
   void Pattern(std::string_view text) {
     bool also = text[0] == '&';
     if (also) text = Trimmed(text.substr(1));
-    if (!text.empty() && text[0] == '%') {
-      std::size_t blank = text.find_first_of(" \t");
-      std::string_view field =
-          text.substr(1, blank == std::string_view::npos ? text.npos : blank - 1);
-      if (field != "description" && field != "payee")
-        Fail("a pattern is matched against the payee only, not %" + std::string(field));
-      text = blank == std::string_view::npos ? std::string_view() : Trimmed(text.substr(blank));
-    }
-    if (text.empty()) Fail("an empty pattern");
-    if (text.size() > kMostPatternText)
-      Fail("a pattern of more than " + std::to_string(kMostPatternText) + " characters");
-    std::regex pattern;
-    try {
-      pattern = std::regex(std::string(text), std::regex::ECMAScript | std::regex::icase);
-    } catch (const std::regex_error&) {
-      Fail("not a pattern: " + std::string(text));
-    }
-    if (also && block_->alternatives.empty()) Fail("\"&\" needs a pattern before it");
-    if (!also) block_->alternatives.emplace_back();
-    block_->alternatives.back().push_back(std::move(pattern));
+    if (also && !state_.pattern_written) Fault("\"&\" needs a pattern before it");
+    state_.pattern_written = true;
+    std::optional<RulePattern> pattern = ReadPattern(text);
+    if (!pattern) return;
+    pattern->and_previous = also && !state_.block->patterns.empty();
+    state_.block->patterns.push_back(std::move(*pattern));
   }
 
-  void Assignment(std::string_view text) {
-    if (block_->alternatives.empty()) Fail("an if block needs a pattern");
-    assigned_ = true;
-    std::size_t blank = text.find_first_of(" \t");
-    std::string name(text.substr(0, blank));
-    std::string_view value =
-        blank == std::string_view::npos ? std::string_view() : Trimmed(text.substr(blank));
-    if (name == "group") {
-      std::optional<int> group = WholeNumber(value, 99);
-      if (!group) Fail("group takes a purchase group number 0-99");
-      block_group_ = *group;
-    } else if (!UnusedAssignment(name)) {
-      Fail("an if block here sets only the group, not \"" + name + "\"");
+  void BlockRule(std::string_view text) {
+    if (!state_.pattern_written && !state_.assigned) Fault("an if block needs a pattern");
+    state_.assigned = true;
+    Words words = Split(text);
+    if (words.first == "skip") {
+      state_.block->skip = Skip(words.rest);
+    } else if (words.first == "end") {
+      state_.block->end = true;
+    } else if (std::optional<RuleAssignment> assignment = Assignment(words.first, words.rest)) {
+      state_.block->assignments.push_back(std::move(*assignment));
     }
   }
 
   void EndBlock() {
-    if (block_ && block_->alternatives.empty()) Fail("an if block needs a pattern");
-    if (block_ && block_group_) {
-      block_->group = *block_group_;
-      format_.rules.push_back(std::move(*block_));
-    }
-    block_.reset();
-    block_group_.reset();
-    assigned_ = false;
+    if (!state_.block) return;
+    if (!state_.pattern_written && !state_.assigned)
+      Fault("an if block needs a pattern", state_.block_line);
+    else if (!state_.assigned)
+      Fault("an if block needs its rules, indented, below its patterns", state_.block_line);
+    else if (!state_.block->patterns.empty())
+      format_.rules.blocks.push_back(std::move(*state_.block));
+    state_.block.reset();
+    state_.pattern_written = false;
+    state_.assigned = false;
   }
 
-  const std::string& file_;
+  void StartTable(char separator, std::string_view names) {
+    Table table{separator, {}};
+    for (std::string_view name : SplitBy(names, separator)) {
+      std::string field = Lower(Trimmed(name));
+      bool known = false;
+      table.fields.push_back(LineFieldNamed(field, &known));
+      if (!known) Fault("the table names no field \"" + field + "\"");
+    }
+    state_.table = std::move(table);
+  }
+
+  void TableRow(std::string_view row) {
+    const Table& table = *state_.table;
+    std::vector<std::string_view> parts = SplitBy(row, table.separator);
+    if (parts.size() != table.fields.size() + 1)
+      return Fault("the row has " + std::to_string(parts.size() - 1) + " values; the table has " +
+                   std::to_string(table.fields.size()) + " fields");
+    std::optional<RulePattern> pattern = ReadPattern(Trimmed(parts[0]));
+    if (!pattern) return;
+    RuleBlock block;
+    block.patterns.push_back(std::move(*pattern));
+    for (std::size_t i = 0; i < table.fields.size(); ++i)
+      if (table.fields[i])
+        block.assignments.push_back({*table.fields[i], std::string(Trimmed(parts[i + 1])), false});
+    format_.rules.blocks.push_back(std::move(block));
+  }
+
   CsvFormat& format_;
-  int line_ = 0;
-  std::optional<GroupRule> block_;  // the if block being read
-  std::optional<int> block_group_;
-  bool assigned_ = false;  // the block has reached its assignments
+  RulesFiles& files_;
+  std::vector<std::string> reading_;  // the files being read, the including first
+  State state_;
+  int fields_line_ = 0;
+  std::vector<std::string> faults_;
 };
 
 }  // namespace
 
+void ReadCsvRules(std::string_view text, const std::string& file, CsvFormat& format,
+                  RulesFiles& files) {
+  RulesReader reader(format, files);
+  reader.ReadFile(text, file);
+  reader.Finish(file);
+}
+
 void ReadCsvRules(std::string_view text, const std::string& file, CsvFormat& format) {
-  RulesReader(file, format).Read(text);
+  DiskRulesFiles files;
+  ReadCsvRules(text, file, format, files);
 }
 
 }  // namespace tw

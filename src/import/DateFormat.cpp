@@ -27,15 +27,18 @@ std::optional<int> Digits(std::string_view text, std::size_t& pos, int min, int 
   return value;
 }
 
-// An English month name, whole or its first three letters, any case.
-std::optional<int> MonthName(std::string_view text, std::size_t& pos) {
+// An English name of `names`, whole or its first three letters, any case;
+// its place in `names` from 1.
+template <std::size_t N>
+std::optional<int> Name(const std::array<const char*, N>& names, std::string_view text,
+                        std::size_t& pos) {
   std::size_t end = pos;
   while (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end]))) ++end;
   std::string word;
   for (std::size_t i = pos; i < end; ++i)
     word += static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
-  for (std::size_t m = 0; m < kMonths.size(); ++m) {
-    std::string_view name = kMonths[m];
+  for (std::size_t m = 0; m < names.size(); ++m) {
+    std::string_view name = names[m];
     if (word == name || (word.size() == 3 && name.substr(0, 3) == word)) {
       pos = end;
       return static_cast<int>(m) + 1;
@@ -44,11 +47,47 @@ std::optional<int> MonthName(std::string_view text, std::size_t& pos) {
   return std::nullopt;
 }
 
+constexpr std::array<const char*, 7> kWeekdays = {"monday", "tuesday",  "wednesday", "thursday",
+                                                  "friday", "saturday", "sunday"};
+
+void SkipBlanks(std::string_view text, std::size_t& pos) {
+  while (pos < text.size() && IsBlank(text[pos])) ++pos;
+}
+
+// "AM" or "PM", any case.
+bool Meridiem(std::string_view text, std::size_t& pos) {
+  if (pos + 2 > text.size()) return false;
+  char first = static_cast<char>(std::tolower(static_cast<unsigned char>(text[pos])));
+  char second = static_cast<char>(std::tolower(static_cast<unsigned char>(text[pos + 1])));
+  if ((first != 'a' && first != 'p') || second != 'm') return false;
+  pos += 2;
+  return true;
+}
+
+// A zone as "+0100", "-08:00" or "Z".
+bool ZoneOffset(std::string_view text, std::size_t& pos) {
+  if (pos < text.size() && text[pos] == 'Z') return ++pos, true;
+  if (pos >= text.size() || (text[pos] != '+' && text[pos] != '-')) return false;
+  ++pos;
+  if (!Digits(text, pos, 2, 2)) return false;
+  if (pos < text.size() && text[pos] == ':') ++pos;
+  return Digits(text, pos, 2, 2).has_value();
+}
+
+// A zone's name ("PST", "UTC") or its offset.
+bool ZoneName(std::string_view text, std::size_t& pos) {
+  std::size_t start = pos;
+  while (pos < text.size() && std::isalpha(static_cast<unsigned char>(text[pos]))) ++pos;
+  return pos > start || ZoneOffset(text, pos);
+}
+
 struct Fields {
   std::optional<int> year, month, day;
 };
 
-// One conversion letter at `pos` of the text into `fields`.
+// One conversion letter at `pos` of the text into `fields`. The time of day,
+// its zone and the weekday are read and not used: a date keeps the day it
+// is written with.
 bool Convert(char letter, std::string_view text, std::size_t& pos, Fields& fields) {
   std::optional<int> value;
   switch (letter) {
@@ -62,20 +101,66 @@ bool Convert(char letter, std::string_view text, std::size_t& pos, Fields& field
       return (fields.month = Digits(text, pos, 1, 2)).has_value();
     case 'd':
     case 'e':
-      while (letter == 'e' && pos < text.size() && IsBlank(text[pos])) ++pos;
+      if (letter == 'e') SkipBlanks(text, pos);
       return (fields.day = Digits(text, pos, 1, 2)).has_value();
     case 'b':
     case 'B':
-      return (fields.month = MonthName(text, pos)).has_value();
+    case 'h':
+      return (fields.month = Name(kMonths, text, pos)).has_value();
+    case 'a':
+    case 'A':
+      return Name(kWeekdays, text, pos).has_value();
+    case 'k':
+    case 'l':
+      SkipBlanks(text, pos);
+      return Digits(text, pos, 1, 2).has_value();
     case 'H':
+    case 'I':
     case 'M':
     case 'S':
       return Digits(text, pos, 1, 2).has_value();
+    case 'p':
+    case 'P':
+      return Meridiem(text, pos);
+    case 'z':
+      return ZoneOffset(text, pos);
+    case 'Z':
+      return ZoneName(text, pos);
     case '%':
       return pos < text.size() && text[pos++] == '%';
     default:
       return false;
   }
+}
+
+// The format with its conversions that stand for several written out.
+std::string Expanded(std::string_view format) {
+  std::string expanded;
+  for (std::size_t f = 0; f < format.size(); ++f) {
+    if (format[f] != '%' || f + 1 >= format.size()) {
+      expanded += format[f];
+      continue;
+    }
+    char letter = format[++f];
+    switch (letter) {
+      case 'T':
+        expanded += "%H:%M:%S";
+        break;
+      case 'R':
+        expanded += "%H:%M";
+        break;
+      case 'F':
+        expanded += "%Y-%m-%d";
+        break;
+      case 'D':
+        expanded += "%m/%d/%y";
+        break;
+      default:
+        expanded += '%';
+        expanded += letter;
+    }
+  }
+  return expanded;
 }
 
 std::optional<StatementDate> Checked(const Fields& fields) {
@@ -106,9 +191,10 @@ std::optional<StatementDate> ParseIso(std::string_view text) {
 
 }  // namespace
 
-std::optional<StatementDate> ParseDate(std::string_view text, std::string_view format) {
+std::optional<StatementDate> ParseDate(std::string_view text, std::string_view written) {
   text = Trimmed(text);
-  if (format.empty()) return ParseIso(text);
+  if (written.empty()) return ParseIso(text);
+  const std::string format = Expanded(written);
   Fields fields;
   std::size_t pos = 0;
   for (std::size_t f = 0; f < format.size(); ++f) {
@@ -130,8 +216,9 @@ std::optional<StatementDate> ParseDate(std::string_view text, std::string_view f
   return Checked(fields);
 }
 
-bool CheckDateFormat(std::string_view format, std::string* why) {
-  if (format.empty()) return true;
+bool CheckDateFormat(std::string_view written, std::string* why) {
+  if (written.empty()) return true;
+  const std::string format = Expanded(written);
   bool year = false, month = false, day = false;
   for (std::size_t f = 0; f < format.size(); ++f) {
     if (format[f] != '%') continue;
@@ -150,15 +237,25 @@ bool CheckDateFormat(std::string_view format, std::string* why) {
       case 'm':
       case 'b':
       case 'B':
+      case 'h':
         month = true;
         break;
       case 'd':
       case 'e':
         day = true;
         break;
+      case 'a':
+      case 'A':
       case 'H':
+      case 'I':
+      case 'k':
+      case 'l':
       case 'M':
       case 'S':
+      case 'p':
+      case 'P':
+      case 'z':
+      case 'Z':
       case '%':
         break;
       default:

@@ -12,11 +12,14 @@ namespace tw {
 
 // The format's conversions: %Y (four digits), %y (two: 69-99 is 1969-1999,
 // 00-68 is 2000-2068), %m and %d (one or two digits; %-m, %-d and %e the
-// same), %b or %B (an English month name or its first three letters), %H, %M,
-// %S (read and not used) and %%. A blank matches any run of blanks; every
-// other character matches itself. The empty format reads ISO dates: year,
-// month and day joined by "-", "/" or "." or written together as YYYYMMDD.
-// The date must exist in the calendar.
+// same), %b, %B or %h (an English month name or its first three letters),
+// %F (%Y-%m-%d) and %D (%m/%d/%y); read and not used: the time (%H, %I, %k,
+// %l, %M, %S, %p, %T, %R), the zone (%z as +0100, -08:00 or Z; %Z as a name
+// or such an offset) and the weekday (%a, %A); and %%. A date keeps the day
+// it is written with, whatever its time and zone. A blank matches any run
+// of blanks; every other character matches itself. The empty format reads
+// ISO dates: year, month and day joined by "-", "/" or "." or written
+// together as YYYYMMDD. The date must exist in the calendar.
 std::optional<StatementDate> ParseDate(std::string_view text, std::string_view format);
 
 // Whether `format` names a year, a month and a day and nothing unknown; else

@@ -1,5 +1,6 @@
 #include "import/Duplicates.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -13,16 +14,48 @@ std::int64_t Cents(double amount) {
   return std::llround(amount * 100);
 }
 
-bool SameTransaction(const EntryRecord& a, const EntryRecord& b) {
-  return FlowOf(a.type) == FlowOf(b.type) && FlowOf(a.type) != MoneyFlow::kNone &&
-         DateKey(a.month, a.day, a.year) == DateKey(b.month, b.day, b.year) &&
-         Cents(a.amount) == Cents(b.amount);
+// What two entries of one transaction share: the direction, the day and
+// the amount.
+struct Key {
+  MoneyFlow direction;
+  int day;
+  std::int64_t cents;
+  auto operator<=>(const Key&) const = default;
+};
+
+Key KeyOf(const FiledEntry& entry) {
+  return {FlowOf(entry.type), entry.day, entry.cents};
 }
 
 }  // namespace
 
+FiledEntry FiledEntryOf(const EntryRecord& entry) {
+  return {entry.type, DateKey(entry.month, entry.day, entry.year), Cents(entry.amount),
+          entry.check_number};
+}
+
 std::vector<bool> AlreadyInFile(const std::vector<EntryRecord>& existing,
                                 const std::vector<EntryRecord>& incoming) {
+  std::vector<FiledEntry> filed;
+  filed.reserve(existing.size());
+  for (const EntryRecord& entry : existing) filed.push_back(FiledEntryOf(entry));
+  return AlreadyInFile(filed, incoming);
+}
+
+std::vector<bool> AlreadyInFile(const std::vector<FiledEntry>& existing,
+                                const std::vector<EntryRecord>& incoming) {
+  // The entries of the file by their keys, in the file's order within a
+  // key: a statement's line looks only at the entries of its own key.
+  std::vector<std::uint32_t> by_key;
+  by_key.reserve(existing.size());
+  for (std::size_t e = 0; e < existing.size(); ++e)
+    if (FlowOf(existing[e].type) != MoneyFlow::kNone)
+      by_key.push_back(static_cast<std::uint32_t>(e));
+  auto before = [&](std::uint32_t a, std::uint32_t b) {
+    Key ka = KeyOf(existing[a]), kb = KeyOf(existing[b]);
+    return ka < kb || (ka == kb && a < b);
+  };
+  std::sort(by_key.begin(), by_key.end(), before);
   std::vector<bool> used(existing.size(), false);
   std::vector<bool> found(incoming.size(), false);
   // Pass 1 takes the checks by their numbers; pass 2 the entries of the same
@@ -30,23 +63,26 @@ std::vector<bool> AlreadyInFile(const std::vector<EntryRecord>& existing,
   // check typed in, a deposit for interest).
   auto pass = [&](auto&& fits) {
     for (std::size_t i = 0; i < incoming.size(); ++i) {
-      if (found[i]) continue;
-      for (std::size_t e = 0; e < existing.size(); ++e) {
-        if (used[e] || !SameTransaction(incoming[i], existing[e]) ||
-            !fits(incoming[i], existing[e]))
-          continue;
-        used[e] = found[i] = true;
+      if (found[i] || FlowOf(incoming[i].type) == MoneyFlow::kNone) continue;
+      const FiledEntry in = FiledEntryOf(incoming[i]);
+      const Key key = KeyOf(in);
+      auto at =
+          std::lower_bound(by_key.begin(), by_key.end(), key,
+                           [&](std::uint32_t e, const Key& k) { return KeyOf(existing[e]) < k; });
+      for (; at != by_key.end() && KeyOf(existing[*at]) == key; ++at) {
+        if (used[*at] || !fits(in, existing[*at])) continue;
+        used[*at] = found[i] = true;
         break;
       }
     }
   };
-  pass([](const EntryRecord& in, const EntryRecord& old) {
+  pass([](const FiledEntry& in, const FiledEntry& old) {
     return in.type == 'C' && old.type == 'C' && in.check_number == old.check_number;
   });
-  pass([](const EntryRecord& in, const EntryRecord& old) {
+  pass([](const FiledEntry& in, const FiledEntry& old) {
     return in.type != 'C' && in.type == old.type;
   });
-  pass([](const EntryRecord& in, const EntryRecord&) { return in.type != 'C'; });
+  pass([](const FiledEntry& in, const FiledEntry&) { return in.type != 'C'; });
   return found;
 }
 

@@ -2,6 +2,7 @@
 // Statement transactions already in the check file: typed in by hand, or
 // brought in by an earlier import of the same statement.
 
+#include <cstdint>
 #include <vector>
 
 #include "records/Records.h"
@@ -17,6 +18,19 @@ namespace tw {
 // matched first, so such a withdrawal never takes an entry a numbered check
 // needs.
 std::vector<bool> AlreadyInFile(const std::vector<EntryRecord>& existing,
+                                const std::vector<EntryRecord>& incoming);
+
+// What the matching needs of an entry of the check file: a file of 32,000
+// entries is held in a quarter of the memory its records take.
+struct FiledEntry {
+  char type = ' ';
+  int day = 0;  // DateKey
+  std::int64_t cents = 0;
+  std::int16_t check_number = 0;
+};
+FiledEntry FiledEntryOf(const EntryRecord& entry);
+
+std::vector<bool> AlreadyInFile(const std::vector<FiledEntry>& existing,
                                 const std::vector<EntryRecord>& incoming);
 
 }  // namespace tw

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "import/AccountGroups.h"
 #include "import/Duplicates.h"
 #include "import/Mapping.h"
 #include "records/EntryTypes.h"
@@ -12,11 +13,15 @@
 namespace tw {
 namespace {
 
-std::vector<EntryRecord> ReadEntries(DataFiles& files) {
-  std::vector<EntryRecord> entries;
+constexpr int kLargestRecord = 32767;  // NextRecord is a 16-bit integer
+
+std::vector<FiledEntry> ReadEntries(DataFiles& files) {
+  std::vector<FiledEntry> entries;
+  entries.reserve(
+      static_cast<std::size_t>(std::max(0, files.header.next_record - kFirstEntryRecord)));
   for (int record = kFirstEntryRecord; record < files.header.next_record; ++record) {
     files.ReadEntry(record);
-    entries.push_back(files.current_entry);
+    entries.push_back(FiledEntryOf(files.current_entry));
   }
   return entries;
 }
@@ -28,6 +33,36 @@ void CheckGroups(const std::vector<EntryRecord>& entries, int account, int group
                       std::to_string(account) + " has " + std::to_string(groups) +
                       (groups == 1 ? " group" : " groups"));
   }
+}
+
+std::vector<std::string> ReadGroupNames(DataFiles& files, int groups) {
+  std::vector<std::string> names;
+  for (int record = kFirstNameRecord; record < kFirstNameRecord + groups; ++record)
+    names.push_back(files.ReadName(record));
+  return names;
+}
+
+// The groups the lines' accounts name among the account's `groups`.
+// Returns, for each line, the account of money out that names no group (""
+// for the others).
+std::vector<std::string> GroupByAccounts(DataFiles& files, int groups,
+                                         std::vector<StatementLine>& lines) {
+  std::vector<std::string> ungrouped(lines.size());
+  if (std::none_of(lines.begin(), lines.end(),
+                   [](const StatementLine& line) { return !line.account.empty(); }))
+    return ungrouped;
+  const AccountGroups named(ReadGroupNames(files, groups));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    StatementLine& line = lines[i];
+    if (line.group || line.account.empty() || line.cents >= 0) continue;
+    std::optional<int> group = named.GroupOf(line.account);
+    if (!group) {
+      ungrouped[i] = line.account;
+    } else if (*group > 0) {
+      line.group = group;
+    }
+  }
+  return ungrouped;
 }
 
 // The balance as ApplyToBalance leaves it after each entry.
@@ -56,25 +91,31 @@ ImportPlan PlanImport(DataFiles& files, Statement statement, int default_group) 
   std::int16_t last_check = files.current_entry.check_number;
   int groups = std::max(0, files.next_name_record - kFirstNameRecord);
 
-  std::vector<EntryRecord> existing = ReadEntries(files);
+  std::vector<std::string> ungrouped = GroupByAccounts(files, groups, statement.lines);
+  std::vector<FiledEntry> existing = ReadEntries(files);
   files.OpenAccountFiles();  // reading moved the check number; the header's comes back
 
-  std::vector<const StatementLine*> lines;
-  for (const StatementLine& line : statement.lines) lines.push_back(&line);
-  std::stable_sort(lines.begin(), lines.end(), [](const StatementLine* a, const StatementLine* b) {
-    return DateKey(a->date.month, a->date.day, a->date.year) <
-           DateKey(b->date.month, b->date.day, b->date.year);
-  });
+  std::vector<std::size_t> order(statement.lines.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  auto key = [&](std::size_t i) {
+    const StatementDate& date = statement.lines[i].date;
+    return DateKey(date.month, date.day, date.year);
+  };
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
   std::vector<EntryRecord> incoming;
   plan.last_check_number = last_check;
-  for (const StatementLine* line : lines) {
-    incoming.push_back(ToEntry(*line, last_check, default_group));
-    plan.last_check_number = std::max<std::int16_t>(
-        plan.last_check_number, static_cast<std::int16_t>(CheckNumberOf(*line)));
+  for (std::size_t i : order) {
+    const StatementLine& line = statement.lines[i];
+    incoming.push_back(ToEntry(line, last_check, default_group));
+    plan.last_check_number = std::max<std::int16_t>(plan.last_check_number,
+                                                    static_cast<std::int16_t>(CheckNumberOf(line)));
   }
   std::vector<bool> there = AlreadyInFile(existing, incoming);
-  for (std::size_t i = 0; i < incoming.size(); ++i)
-    (there[i] ? plan.already_there : plan.added).push_back(incoming[i]);
+  for (std::size_t n = 0; n < incoming.size(); ++n) {
+    (there[n] ? plan.already_there : plan.added).push_back(incoming[n]);
+    if (!there[n]) plan.ungrouped.push_back(ungrouped[order[n]]);
+  }
 
   CheckGroups(plan.added, plan.account, groups);
   if (plan.next_record + static_cast<int>(plan.added.size()) > kLastRecord)

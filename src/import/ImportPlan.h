@@ -10,6 +10,7 @@
 // raise the error codes of the data files (ErrorCode.h).
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "import/Statement.h"
@@ -20,7 +21,11 @@ namespace tw {
 struct ImportPlan {
   Statement statement;
   int account = 0;
-  std::vector<EntryRecord> added;          // to be added, in date order
+  std::vector<EntryRecord> added;  // to be added, in date order
+  // For each of `added`: the account of the rules file that named no
+  // purchase group, so that the entry went to the default group; "" for
+  // none.
+  std::vector<std::string> ungrouped;
   std::vector<EntryRecord> already_there;  // in the file already: skipped
   std::int16_t next_record = 0;            // the check file's before the import
   double balance_before = 0;
@@ -30,7 +35,9 @@ struct ImportPlan {
 
 // Reads the active account's check file and plans the statement's import:
 // the entries it becomes (ToEntry, with `default_group` for money out the
-// rules leave without a group), less those already in the file. Raises
+// rules leave without a group), less those already in the file. A line's
+// account (account2 of a rules file) gives money out the group it names
+// among the account's group names (AccountGroups). Raises
 // ImportError when the account has no data files, the check file is no
 // initialised check file, an entry
 // would go to a purchase group the account does not have, or the file has

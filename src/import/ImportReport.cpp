@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <set>
 
 #include "records/DataSet.h"
 #include "text/Cp437.h"
@@ -34,8 +36,35 @@ std::string EntryLine(const EntryRecord& entry) {
   std::string payee = Cp437ToUtf8(entry.remarks);
   payee.erase(payee.find_last_not_of(' ') + 1);
   std::string line = text + payee;
-  if (entry.type != 'D') line += "  group " + std::to_string(entry.group_number);
+  if (entry.type == 'C' || entry.type == 'W')
+    line += "  group " + std::to_string(entry.group_number);
   return line;
+}
+
+std::string AddedLine(const ImportPlan& plan, std::size_t i) {
+  std::string line = EntryLine(plan.added[i]);
+  if (i < plan.ungrouped.size() && !plan.ungrouped[i].empty())
+    line += " (" + plan.ungrouped[i] + " names no group)";
+  return line;
+}
+
+std::vector<std::string> UngroupedLines(const ImportPlan& plan) {
+  std::map<std::string, std::pair<std::size_t, std::set<int>>> accounts;
+  for (std::size_t i = 0; i < plan.added.size() && i < plan.ungrouped.size(); ++i) {
+    if (plan.ungrouped[i].empty()) continue;
+    auto& [count, groups] = accounts[plan.ungrouped[i]];
+    ++count;
+    groups.insert(plan.added[i].group_number);
+  }
+  std::vector<std::string> lines;
+  for (const auto& [account, found] : accounts) {
+    std::string groups;
+    for (int group : found.second) groups += (groups.empty() ? "" : ", ") + std::to_string(group);
+    lines.push_back(account +
+                    " names no purchase group: " + Plural(found.first, "entry", "entries") +
+                    (found.second.size() == 1 ? " in group " : " in groups ") + groups);
+  }
+  return lines;
 }
 
 std::string CountsLine(const ImportPlan& plan, bool saved) {

@@ -3,6 +3,7 @@
 // on the companion's screen alike.
 
 #include <string>
+#include <vector>
 
 #include "import/ImportPlan.h"
 
@@ -14,6 +15,14 @@ std::string HeadingLine(const ImportPlan& plan);
 // "01/05/24  C 1042     250.00  Landlord LLC  group 3" (no group for a
 // deposit), the payee in UTF-8.
 std::string EntryLine(const EntryRecord& entry);
+
+// The entry line of `plan.added[i]`, and after it the account that named
+// no purchase group: "...  group 0 (Expenses:Books names no group)".
+std::string AddedLine(const ImportPlan& plan, std::size_t i);
+
+// One line for each account that named no purchase group: "Expenses:Books
+// names no purchase group: 2 entries in group 0".
+std::vector<std::string> UngroupedLines(const ImportPlan& plan);
 
 // "7 added, 1 skipped as already there, 2 refused (1 zero amount skipped)";
 // "to add" in place of "added" before the save.

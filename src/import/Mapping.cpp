@@ -22,7 +22,7 @@ EntryRecord ToEntry(const StatementLine& line, std::int16_t last_check_number, i
   entry.check_number = last_check_number;
   std::string payee = line.payee;
   if (line.cents > 0) {
-    entry.type = 'D';
+    entry.type = line.interest ? 'I' : 'D';
     entry.tax_flag = ' ';
     entry.group_number = 0;
   } else {

@@ -1,255 +1,142 @@
 #include "import/OfxReader.h"
 
-#include <dlfcn.h>
-#include <fcntl.h>
-#include <libofx/libofx.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <ctime>
-#include <exception>
-#include <iostream>
-#include <map>
 #include <optional>
 #include <vector>
 
-#include "import/Amount.h"
 #include "import/DateFormat.h"
-#include "import/Encoding.h"
+#include "import/FileText.h"
+#include "import/OfxDocument.h"
+#include "import/OfxValues.h"
+#include "import/PlainText.h"
 
 namespace tw {
 namespace {
 
-// Sends what is written to standard error to /dev/null while it lives:
-// libofx and its SGML parser write their messages there, over the screen.
-class QuietStandardError {
- public:
-  QuietStandardError() {
-    std::cerr.flush();
-    std::fflush(stderr);
-    saved_ = dup(STDERR_FILENO);
-    int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-    if (null >= 0) close(null);
-  }
-  ~QuietStandardError() {
-    std::fflush(stderr);
-    if (saved_ < 0) return;
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-  }
-  QuietStandardError(const QuietStandardError&) = delete;
-  QuietStandardError& operator=(const QuietStandardError&) = delete;
-
- private:
-  int saved_ = -1;
-};
+// The types an account of a bank or card statement has, as OFX writes them
+// (lower case); "investment" for an investment statement.
+constexpr const char* kChoosableTypes[] = {"checking", "savings", "moneymrkt", "creditline",
+                                           "creditcard"};
 
 struct Account {
-  std::string id;      // libofx's account id: bank, branch and account number
-  std::string number;  // the account number as the bank shows it
+  std::string number;   // ACCTID
+  std::string full_id;  // bank, branch and account numbers together
+  std::string type;     // "checking"...; "" when the file names none
   std::string name;
-  OfxAccountData::AccountType type = OfxAccountData::OFX_CHECKING;
-  bool type_known = false;
+  const OfxElement* statement = nullptr;  // null for an investment statement
 };
 
-struct Transaction {
-  std::string account_id;
-  std::optional<std::time_t> date;
-  std::optional<double> amount;
-  std::string name, memo, check_number, fitid;
-};
-
-// What libofx hands over, callback by callback.
-struct Collected {
-  std::vector<Account> accounts;
-  std::vector<Transaction> transactions;
-  std::map<std::string, double> ledger_balances;  // by account id
-  std::exception_ptr failure;                     // what a callback raised
-};
-
-int OnAccount(const OfxAccountData data, void* user) {
-  auto& collected = *static_cast<Collected*>(user);
-  if (!data.account_id_valid) return 0;
-  for (const Account& known : collected.accounts)
-    if (known.id == data.account_id) return 0;
-  Account account;
-  account.id = data.account_id;
-  account.name = data.account_name;
-  if (data.account_number_valid) account.number = data.account_number;
-  account.type = data.account_type;
-  account.type_known = data.account_type_valid != 0;
-  collected.accounts.push_back(std::move(account));
-  return 0;
+std::string Lower(std::string_view text) {
+  return LowerAscii(text);
 }
 
-int OnTransaction(const OfxTransactionData data, void* user) {
-  Transaction transaction;
-  if (data.account_id_valid) transaction.account_id = data.account_id;
-  if (data.date_posted_valid) {
-    transaction.date = data.date_posted;
-  } else if (data.date_initiated_valid) {
-    transaction.date = data.date_initiated;
-  }
-  if (data.amount_valid) transaction.amount = data.amount;
-  if (data.name_valid) transaction.name = data.name;
-  if (data.memo_valid) transaction.memo = data.memo;
-  if (data.check_number_valid) transaction.check_number = data.check_number;
-  if (data.fi_id_valid) transaction.fitid = data.fi_id;
-  static_cast<Collected*>(user)->transactions.push_back(std::move(transaction));
-  return 0;
-}
-
-int OnStatement(const OfxStatementData data, void* user) {
-  if (data.account_id_valid && data.ledger_balance_valid)
-    static_cast<Collected*>(user)->ledger_balances[data.account_id] = data.ledger_balance;
-  return 0;
-}
-
-// Runs a callback for libofx. An exception stops at libofx's edge (it runs
-// on a C++ runtime of its own) and is raised again once libofx returns.
-template <typename Data, int (*callback)(const Data, void*)>
-int Guarded(const Data data, void* user) {
-  auto& collected = *static_cast<Collected*>(user);
-  if (collected.failure) return 0;
-  try {
-    return callback(data, user);
-  } catch (...) {
-    collected.failure = std::current_exception();
-    return 0;
-  }
-}
-
-// libofx, loaded when the first OFX statement is read. Linked to the
-// program, it would load with every start, and with it the SGML parser and
-// C++ runtime it uses: half the program's start-up.
-struct Libofx {
-  decltype(&libofx_get_new_context) get_new_context;
-  decltype(&ofx_set_account_cb) set_account_cb;
-  decltype(&ofx_set_transaction_cb) set_transaction_cb;
-  decltype(&ofx_set_statement_cb) set_statement_cb;
-  decltype(&libofx_proc_file) proc_file;
-  decltype(&libofx_free_context) free_context;
-};
-
-// The library of Debian's libofx7 (the package depends on it).
-constexpr const char* kLibofx = "libofx.so.7";
-
-template <typename Function>
-void Resolve(void* library, const char* name, Function& function, std::string& missing) {
-  function = reinterpret_cast<Function>(dlsym(library, name));
-  if (!function) missing += std::string(" ") + name;
-}
-
-const Libofx& LoadedLibofx() {
-  static const Libofx loaded = [] {
-    void* library = dlopen(kLibofx, RTLD_NOW | RTLD_LOCAL);
-    if (!library) throw ImportError(std::string("OFX statements need libofx: ") + dlerror());
-    Libofx calls{};
-    std::string missing;
-    Resolve(library, "libofx_get_new_context", calls.get_new_context, missing);
-    Resolve(library, "ofx_set_account_cb", calls.set_account_cb, missing);
-    Resolve(library, "ofx_set_transaction_cb", calls.set_transaction_cb, missing);
-    Resolve(library, "ofx_set_statement_cb", calls.set_statement_cb, missing);
-    Resolve(library, "libofx_proc_file", calls.proc_file, missing);
-    Resolve(library, "libofx_free_context", calls.free_context, missing);
-    if (!missing.empty()) throw ImportError(std::string(kLibofx) + " lacks" + missing);
-    return calls;
-  }();
-  return loaded;
-}
-
-Collected RunLibofx(const std::string& path) {
-  const Libofx& ofx = LoadedLibofx();
-  Collected collected;
-  QuietStandardError quiet;
-  LibofxContextPtr context = ofx.get_new_context();
-  ofx.set_account_cb(context, Guarded<OfxAccountData, OnAccount>, &collected);
-  ofx.set_transaction_cb(context, Guarded<OfxTransactionData, OnTransaction>, &collected);
-  ofx.set_statement_cb(context, Guarded<OfxStatementData, OnStatement>, &collected);
-  // The result tells little: libofx also fails files it read whole over an
-  // element it does not know. What it handed over is what counts.
-  ofx.proc_file(context, path.c_str(), OFX);
-  ofx.free_context(context);
-  if (collected.failure) std::rethrow_exception(collected.failure);
-  return collected;
-}
-
-const char* TypeName(const Account& account) {
-  if (!account.type_known) return "account";
-  switch (account.type) {
-    case OfxAccountData::OFX_CHECKING:
-      return "checking";
-    case OfxAccountData::OFX_SAVINGS:
-      return "savings";
-    case OfxAccountData::OFX_MONEYMRKT:
-      return "money market";
-    case OfxAccountData::OFX_CREDITLINE:
-      return "line of credit";
-    case OfxAccountData::OFX_CMA:
-      return "cash management";
-    case OfxAccountData::OFX_CREDITCARD:
-      return "credit card";
-    case OfxAccountData::OFX_INVESTMENT:
-    case OfxAccountData::OFX_401K:
-      return "investment";
-  }
-  return "account";
-}
-
-bool IsInvestment(const Account& account) {
-  return account.type_known && (account.type == OfxAccountData::OFX_INVESTMENT ||
-                                account.type == OfxAccountData::OFX_401K);
-}
-
-std::string Shown(const Account& account) {
-  return account.number.empty() ? account.id : account.number;
-}
-
-std::string AccountList(const std::vector<Account>& accounts) {
-  std::string list;
-  for (const Account& account : accounts)
-    list += "\n  " + Shown(account) + "  " + TypeName(account) + "  " + account.name;
-  return list;
-}
-
-std::string WithoutBlanks(const std::string& text) {
+std::string WithoutBlanks(std::string_view text) {
   std::string kept;
   for (char c : text)
     if (c != ' ') kept += c;
   return kept;
 }
 
+// The statements a file may hold, and how their accounts are written.
+struct StatementKind {
+  const char* tag;   // the statement
+  const char* from;  // its account
+  const char* type;  // the account's type; null: its ACCTTYPE
+  const char* name;  // what such an account is called
+  bool of_checking;  // its transactions may go to a checking account
+};
+
+constexpr StatementKind kKinds[] = {
+    {"STMTRS", "BANKACCTFROM", nullptr, "Bank account", true},
+    {"CCSTMTRS", "CCACCTFROM", "creditcard", "Credit card", true},
+    {"INVSTMTRS", "INVACCTFROM", "investment", "Investment account", false},
+};
+
+// Every statement of the file that names its account, in the file's order,
+// bank and card statements before investment ones.
+std::vector<Account> Accounts(const OfxElement& root) {
+  std::vector<Account> accounts;
+  for (const StatementKind& kind : kKinds) {
+    for (const OfxElement* statement : root.FindAll(kind.tag)) {
+      const OfxElement* from = statement->Child(kind.from);
+      if (!from) continue;
+      Account account;
+      account.number = from->Value("ACCTID");
+      account.full_id = from->Value("BANKID") + from->Value("BRANCHID") + from->Value("BROKERID") +
+                        account.number;
+      account.type = kind.type ? kind.type : Lower(from->Value("ACCTTYPE"));
+      account.name = std::string(kind.name) + " " + account.number;
+      if (kind.of_checking) account.statement = statement;
+      accounts.push_back(std::move(account));
+    }
+  }
+  return accounts;
+}
+
+std::string AccountList(const std::vector<Account>& accounts) {
+  std::string list;
+  for (const Account& account : accounts)
+    list += "\n  " + account.number + "  " + (account.type.empty() ? "account" : account.type) +
+            "  " + account.name;
+  return list;
+}
+
+struct Wanted {
+  std::string id;
+  std::string type;  // "" for any
+};
+
+Wanted ParseWanted(const std::string& text) {
+  std::size_t colon = text.rfind(':');
+  if (colon == std::string::npos) return {text, ""};
+  std::string type = Lower(text.substr(colon + 1));
+  if (std::find(std::begin(kChoosableTypes), std::end(kChoosableTypes), type) ==
+      std::end(kChoosableTypes))
+    throw ChoiceError("--ofx-account " + text +
+                      ": the type is checking, savings, moneymrkt, creditline or creditcard");
+  return {text.substr(0, colon), type};
+}
+
+bool Fits(const Account& account, const Wanted& wanted) {
+  bool id =
+      account.number == wanted.id || WithoutBlanks(account.full_id) == WithoutBlanks(wanted.id);
+  return id && (wanted.type.empty() || account.type == wanted.type);
+}
+
 const Account& ChooseAccount(const std::vector<Account>& accounts, const std::string& shown,
-                             const std::string& wanted) {
+                             const std::string& text) {
   if (accounts.empty()) throw ImportError(shown + ": no bank or credit-card statement in it");
-  if (wanted.empty()) {
+  if (text.empty()) {
     if (accounts.size() == 1) return accounts.front();
     throw ImportError(shown + " holds several accounts; name the one to import by its number:" +
                       AccountList(accounts));
   }
+  Wanted wanted = ParseWanted(text);
+  std::vector<const Account*> fitting;
   for (const Account& account : accounts)
-    if (account.id == wanted || account.number == wanted ||
-        WithoutBlanks(account.id) == WithoutBlanks(wanted))
-      return account;
-  throw ImportError(shown + " holds no account " + wanted + "; it holds:" + AccountList(accounts));
+    if (Fits(account, wanted)) fitting.push_back(&account);
+  if (fitting.empty())
+    throw ImportError(shown + " holds no account " + text + "; it holds:" + AccountList(accounts));
+  if (fitting.size() > 1)
+    throw ImportError(shown + " holds several accounts " + text +
+                      "; name the one to import by its number and type (" + wanted.id +
+                      ":TYPE):" + AccountList(accounts));
+  return *fitting.front();
 }
 
-// libofx gives texts as UTF-8; a file it could not convert keeps its own
-// bytes, in OFX's usual character set.
-std::string Utf8Text(const std::string& text) {
-  if (std::optional<std::string> utf8 = ToUtf8(text, TextEncoding::kUtf8)) return *utf8;
-  return *ToUtf8(text, TextEncoding::kCp1252);
+std::string Label(const OfxElement& transaction, std::size_t index) {
+  std::string label = "transaction " + std::to_string(index + 1);
+  std::string fitid = transaction.Value("FITID");
+  if (!fitid.empty()) label += " (FITID " + fitid + ")";
+  return label;
 }
 
-std::string Digits(const std::string& text) {
-  std::string digits;
-  for (char c : text)
-    if (c != ' ') digits += c;
+// A check number: its digits without leading zeros; "" for none or for a
+// code that is not a number.
+std::string CheckNumber(const std::string& text) {
+  std::string digits = WithoutBlanks(text);
   if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) {
         return std::isdigit(static_cast<unsigned char>(c));
       }))
@@ -258,47 +145,50 @@ std::string Digits(const std::string& text) {
   return first == std::string::npos ? "" : digits.substr(first);
 }
 
-// The amount libofx read from the file's decimal text, rounded to the cent
-// as a CSV amount is: through its digits, so that 1.005 (a little below in
-// binary) still rounds its half up. Nullopt when it is out of all range.
-std::optional<std::int64_t> Cents(double amount) {
-  if (!std::isfinite(amount) || std::fabs(amount) >= 1e13) return std::nullopt;
-  char text[64];
-  std::snprintf(text, sizeof text, "%.6f", amount);
-  return ParseAmount(text, '.');
+// The payee: the name, else the payee's name, else the memo.
+std::string Payee(const OfxElement& transaction) {
+  std::string name = transaction.Value("NAME");
+  if (name.empty())
+    if (const OfxElement* payee = transaction.Child("PAYEE")) name = payee->Value("NAME");
+  return name.empty() ? transaction.Value("MEMO") : name;
 }
 
-std::string Label(const Transaction& transaction, std::size_t index) {
-  std::string label = "transaction " + std::to_string(index + 1);
-  if (!transaction.fitid.empty()) label += " (FITID " + Utf8Text(transaction.fitid) + ")";
-  return label;
-}
-
-// The transaction as a statement line; a refusal (field, message) when it
-// cannot be one.
-std::optional<BadLine> ToLine(const Transaction& transaction, std::size_t index,
+// The transaction as a statement line; a bad line when it cannot be one.
+std::optional<BadLine> ToLine(const OfxElement& transaction, std::size_t index,
                               StatementLine& line) {
   std::string label = Label(transaction, index);
-  if (!transaction.date) return BadLine{0, "date", label + " has no date"};
-  std::tm utc{};
-  if (!gmtime_r(&*transaction.date, &utc)) return BadLine{0, "date", label + ": no such date"};
-  line.date = {utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday};
+  std::string posted = transaction.Value("DTPOSTED");
+  if (posted.empty()) posted = transaction.Value("DTUSER");
+  if (posted.empty()) return BadLine{0, "date", label + " has no date"};
+  std::optional<StatementDate> date = OfxDay(posted);
+  if (!date) return BadLine{0, "date", label + ": \"" + posted + "\" is not a date"};
+  line.date = *date;
   if (!TwoDigitYear(line.date.year))
     return BadLine{0, "date",
                    label + " of " + IsoDate(line.date) +
                        ": the year does not fit the two-digit year of the entries "
                        "(1969-1999, 2001-2068)"};
-  if (!transaction.amount) return BadLine{0, "amount", label + " has no amount"};
-  std::optional<std::int64_t> cents = Cents(*transaction.amount);
-  if (!cents || std::llabs(*cents) > kMaxCents)
+  std::string amount = transaction.Value("TRNAMT");
+  if (amount.empty()) return BadLine{0, "amount", label + " has no amount"};
+  std::optional<std::int64_t> cents = OfxCents(amount);
+  if (!cents) return BadLine{0, "amount", label + ": \"" + amount + "\" is not a number"};
+  if (std::llabs(*cents) > kMaxCents)
     return BadLine{0, "amount",
-                   label +
-                       ": the amount is out of range: an entry holds at most "
-                       "999,999.99"};
+                   label + ": the amount is out of range: an entry holds at most 999,999.99"};
   line.cents = *cents;
-  line.payee = Utf8Text(transaction.name.empty() ? transaction.memo : transaction.name);
-  line.check_number = Digits(transaction.check_number);
+  line.payee = Payee(transaction);
+  line.check_number = CheckNumber(transaction.Value("CHECKNUM"));
+  std::string type = transaction.Value("TRNTYPE");
+  line.interest = line.cents > 0 && (type == "INT" || type == "DIV");
   return std::nullopt;
+}
+
+std::optional<std::int64_t> LedgerBalance(const OfxElement& statement) {
+  const OfxElement* balance = statement.Child("LEDGERBAL");
+  if (!balance) return std::nullopt;
+  std::string amount = balance->Value("BALAMT");
+  if (amount.empty()) return std::nullopt;
+  return OfxCents(amount);
 }
 
 }  // namespace
@@ -312,20 +202,21 @@ bool LooksLikeOfx(std::string_view bytes) {
   return start.find("<OFX>") != std::string::npos || start.find("<OFX ") != std::string::npos;
 }
 
-Statement ReadOfx(const std::string& path, const std::string& shown, const std::string& account) {
-  Collected collected = RunLibofx(path);
-  const Account& chosen = ChooseAccount(collected.accounts, shown, account);
-  if (IsInvestment(chosen))
-    throw ImportError(shown + ": " + Shown(chosen) +
+Statement ReadOfxText(std::string_view bytes, const std::string& shown,
+                      const std::string& account) {
+  const OfxElement root = ParseOfx(bytes);
+  const std::vector<Account> accounts = Accounts(root);
+  const Account& chosen = ChooseAccount(accounts, shown, account);
+  if (!chosen.statement)
+    throw ImportError(shown + ": " + chosen.number +
                       " is an investment account; a checking account takes bank and "
                       "credit-card statements");
   Statement statement;
   statement.file = shown;
-  std::size_t index = 0;  // the transaction's place in the account's list
-  for (const Transaction& transaction : collected.transactions) {
-    if (!transaction.account_id.empty() && transaction.account_id != chosen.id) continue;
+  std::vector<const OfxElement*> transactions = chosen.statement->FindAll("STMTTRN");
+  for (std::size_t index = 0; index < transactions.size(); ++index) {
     StatementLine line;
-    if (std::optional<BadLine> bad = ToLine(transaction, index++, line)) {
+    if (std::optional<BadLine> bad = ToLine(*transactions[index], index, line)) {
       statement.bad.push_back(std::move(*bad));
     } else if (line.cents == 0) {
       ++statement.zero_amounts;
@@ -333,9 +224,12 @@ Statement ReadOfx(const std::string& path, const std::string& shown, const std::
       statement.lines.push_back(std::move(line));
     }
   }
-  auto balance = collected.ledger_balances.find(chosen.id);
-  if (balance != collected.ledger_balances.end()) statement.ending_balance = Cents(balance->second);
+  statement.ending_balance = LedgerBalance(*chosen.statement);
   return statement;
+}
+
+Statement ReadOfx(const std::string& path, const std::string& shown, const std::string& account) {
+  return ReadOfxText(ReadFileText(path), shown, account);
 }
 
 }  // namespace tw

@@ -22,6 +22,10 @@ struct StatementLine {
   std::string payee;         // UTF-8
   std::string check_number;  // digits without leading zeros; "" when none
   std::optional<int> group;  // set by a rule of the rules file
+  // The account of the other side of the transaction, as a rules file names
+  // it ("Expenses:Food"): the purchase group by its name; "" for none.
+  std::string account;
+  bool interest = false;  // money in that is interest or a dividend
 };
 
 // A line (CSV) or transaction (OFX) that cannot become an entry.
@@ -37,6 +41,7 @@ struct Statement {
   std::vector<BadLine> bad;
   int zero_amounts = 0;                        // transactions of 0.00, skipped
   std::optional<std::int64_t> ending_balance;  // cents, when the file gives one
+  std::vector<std::string> notes;              // what the reader did that the user should know
 };
 
 // "FILE:LINE: FIELD: message" (without the parts a bad line lacks).
@@ -49,6 +54,20 @@ std::string DescribeInFile(const BadLine& bad);
 class ImportError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// A statement the choices do not fit: a CSV file without its columns or
+// rules, options of one kind of file given for the other, an OFX account
+// type that is none. The command line's mistake rather than the file's;
+// `options` says there what would mend it.
+class ChoiceError : public ImportError {
+ public:
+  explicit ChoiceError(const std::string& what, std::string options = "")
+      : ImportError(what), options_(std::move(options)) {}
+  const std::string& options() const { return options_; }
+
+ private:
+  std::string options_;
 };
 
 // The largest amount an entry can hold: what the find and change forms show.

@@ -18,11 +18,11 @@ Statement ReadStatement(const std::string& path, const StatementChoices& choices
   std::string bytes = ReadFileText(path);
   if (LooksLikeOfx(bytes)) {
     if (AnyCsvChoice(choices.csv))
-      throw ImportError(path + " is an OFX file: the CSV options and rules do not apply to it");
-    return ReadOfx(path, path, choices.ofx_account);
+      throw ChoiceError(path + " is an OFX file: the CSV options and rules do not apply to it");
+    return ReadOfxText(bytes, path, choices.ofx_account);
   }
   if (!choices.ofx_account.empty())
-    throw ImportError(path + " is no OFX file: an OFX account does not apply to it");
+    throw ChoiceError(path + " is no OFX file: an OFX account does not apply to it");
   return ReadCsv(bytes, MakeCsvFormat(choices.csv), path);
 }
 

@@ -135,6 +135,25 @@ Verdict LedgerRead(const std::filesystem::path& file, const std::string& options
   return verdict;
 }
 
+std::vector<PrintedTransaction> HledgerPrint(const std::vector<std::filesystem::path>& files,
+                                             const std::string& arguments) {
+  std::vector<PrintedTransaction> printed;
+  std::string transaction;
+  std::string output = Output("hledger" + FileArguments(files) + " print -O csv " + arguments);
+  for (const std::string& line : Lines(output)) {
+    // "txnidx","date","date2","status","code","description","comment","account","amount",...
+    std::vector<std::string> f = CsvFields(line);
+    if (f.size() < 9 || f[0] == "txnidx") continue;
+    if (f[0] != transaction) {
+      printed.push_back({f[1], f[4], f[5], f[8], ""});
+      transaction = f[0];
+    } else if (printed.back().other_account.empty()) {
+      printed.back().other_account = f[7];
+    }
+  }
+  return printed;
+}
+
 double BalanceOf(const std::map<std::string, double>& balances, const std::string& account) {
   auto found = balances.find(account);
   return found == balances.end() ? 0 : found->second;

@@ -45,6 +45,15 @@ Verdict HledgerStrictCheck(const std::vector<std::filesystem::path>& files,
                            const std::string& arguments = "");
 // `ledger balance --flat` over one file, with `options` (--strict, --pedantic).
 Verdict LedgerRead(const std::filesystem::path& file, const std::string& options);
+// One transaction of `hledger print -O csv`: its first posting's amount as
+// hledger writes it (its decimal mark, no thousands separators) and the
+// account of its second posting.
+struct PrintedTransaction {
+  std::string date, code, description, amount, other_account;
+};
+// `hledger print -O csv` over `files` with `arguments`.
+std::vector<PrintedTransaction> HledgerPrint(const std::vector<std::filesystem::path>& files,
+                                             const std::string& arguments);
 
 // A balance that is not listed is zero.
 double BalanceOf(const std::map<std::string, double>& balances, const std::string& account);

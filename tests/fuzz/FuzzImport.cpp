@@ -12,7 +12,7 @@
 #include "import/Encoding.h"
 #include "import/Mapping.h"
 #include "import/OfxReader.h"
-#include "support/TempDir.h"
+#include "import/RulesFiles.h"
 
 namespace tw::fuzz {
 namespace {
@@ -26,12 +26,13 @@ void CheckStatement(const Statement& statement) {
     Check(TwoDigitYear(line.date.year).has_value(), "a year the two-digit year holds");
     Check(ParseDate(IsoDate(line.date), "").has_value(), "a date of the calendar");
     Check(ToUtf8(line.payee, TextEncoding::kUtf8).has_value(), "the payee in UTF-8");
+    Check(!line.interest || line.cents > 0, "interest is money in");
     const EntryRecord entry = ToEntry(line, 7, 1);
     Check(entry.remarks.size() == 25, "the payee in 25 characters");
     Check(entry.amount > 0, "an entry's amount above 0");
     Check(entry.type == 'C' ? entry.check_number >= 1 && entry.check_number <= 9999
-                            : entry.type == 'W' || entry.type == 'D',
-          "a check numbered 1-9999, a withdrawal or a deposit");
+                            : entry.type == 'W' || entry.type == 'D' || entry.type == 'I',
+          "a check numbered 1-9999, a withdrawal, a deposit or interest");
   }
   if (statement.ending_balance) {
     Check(std::llabs(*statement.ending_balance) < 10'000'000'000'000'000,
@@ -83,11 +84,49 @@ void CsvStatement(const std::uint8_t* data, std::size_t size) {
   for (const BadLine& bad : statement.bad) Check(bad.line > 0, "a bad CSV line names its line");
 }
 
-void OfxStatement(const std::uint8_t* data, std::size_t size) {
-  testing::TempDir dir;
-  dir.Write("fuzz.ofx", std::string(reinterpret_cast<const char*>(data), size));
+// The statement the rules fuzzer reads when its input names none.
+constexpr std::string_view kRulesStatement =
+    "Date,Description,Amount,Code,Balance\n"
+    "2024-01-03,CORNER COFFEE,-4.50,0042,95.50\n"
+    "2024-01-03,\"Acme, Inc.\",100,X1,195.50\n"
+    "\n"
+    "01/05/2024,Rent,\"(1,200.00)\",,\n";
+
+void RulesFiles(const std::uint8_t* data, std::size_t size) {
+  std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  // Sections: the main rules, then "==> NAME" lines, each starting a file
+  // of that name beside it ("statement.csv" the statement).
+  MemoryRulesFiles files;
+  std::string name = "main.rules";
+  std::string_view statement = kRulesStatement;
+  while (true) {
+    std::size_t marker = bytes.find("\n==> ");
+    std::string_view section = bytes.substr(0, marker);
+    if (name == "statement.csv") {
+      statement = section;
+    } else {
+      files.files["/fuzz/" + name] = std::string(section);
+    }
+    if (marker == std::string_view::npos) break;
+    std::size_t end = bytes.find('\n', marker + 1);
+    name = std::string(
+        bytes.substr(marker + 5, end == std::string_view::npos ? end : end - marker - 5));
+    bytes = end == std::string_view::npos ? std::string_view() : bytes.substr(end + 1);
+  }
+  CsvFormat format;
   try {
-    CheckStatement(ReadOfx((dir / "fuzz.ofx").string(), "fuzz.ofx", ""));
+    ReadCsvRules(files.files["/fuzz/main.rules"], "/fuzz/main.rules", format, files);
+  } catch (const ImportError&) {
+    return;  // a rules file that cannot be used is told, and nothing read
+  }
+  if (!WhatRulesLack(format.rules).empty()) return;
+  CheckStatement(ReadCsv(statement, format, "statement.csv"));
+}
+
+void OfxStatement(const std::uint8_t* data, std::size_t size) {
+  try {
+    CheckStatement(
+        ReadOfxText(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.ofx", ""));
   } catch (const ImportError&) {
     // No statement in it, or several accounts: told, not read.
   }

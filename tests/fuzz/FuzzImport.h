@@ -1,6 +1,6 @@
 #pragma once
 // The fuzzers' entries of the import's readers (FuzzEntries.h): bank
-// statements in CSV and in OFX, whatever their bytes.
+// statements in CSV and in OFX and rules files, whatever their bytes.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +12,11 @@ namespace tw::fuzz {
 // rest is the CSV file.
 void CsvStatement(const std::uint8_t* data, std::size_t size);
 
-// The bytes as an OFX or QFX file read through libofx.
+// The bytes as a rules file and the files it includes (each after a line
+// "==> NAME"), read from memory, and then a statement by those rules.
+void RulesFiles(const std::uint8_t* data, std::size_t size);
+
+// The bytes as an OFX or QFX file.
 void OfxStatement(const std::uint8_t* data, std::size_t size);
 
 }  // namespace tw::fuzz

@@ -50,9 +50,11 @@ TEST(ReadCsv, DebitAndCreditColumnsWithABalanceNewestFirst) {
                                 "debit-credit.csv");
   ASSERT_TRUE(statement.bad.empty());
   ASSERT_EQ(statement.lines.size(), 4u);
-  EXPECT_EQ(Shown(statement.lines[0]), "2024-1-31 42 Interest");
-  EXPECT_EQ(Shown(statement.lines[1]), "2024-1-20 -12000 Electric Co");
-  EXPECT_EQ(Shown(statement.lines[3]), "2024-1-3 -450 Coffee");
+  // In the order they happened, the file read backwards.
+  EXPECT_EQ(Shown(statement.lines[3]), "2024-1-31 42 Interest");
+  EXPECT_EQ(Shown(statement.lines[2]), "2024-1-20 -12000 Electric Co");
+  EXPECT_EQ(Shown(statement.lines[0]), "2024-1-3 -450 Coffee");
+  EXPECT_EQ(statement.lines[0].line, 5);
   // The balance after the latest transaction: the first line of this file.
   EXPECT_EQ(statement.ending_balance, 123161);
 }
@@ -172,14 +174,17 @@ TEST(ReadCsv, CheckNumbers) {
       "2024-01-02,a,-1.00,0042\n"
       "2024-01-02,b,-1.00,#77\n"
       "2024-01-02,c,-1.00,0\n"
-      "2024-01-02,d,-1.00,12a\n",
+      "2024-01-02,d,-1.00,12a\n"
+      "2024-01-02,e,-1.00,TXN-4F7Q2\n",
       Format("date,payee,amount,check"), "c.csv");
-  ASSERT_EQ(statement.lines.size(), 3u);
+  ASSERT_EQ(statement.lines.size(), 5u);
+  EXPECT_TRUE(statement.bad.empty());
   EXPECT_EQ(statement.lines[0].check_number, "42");
   EXPECT_EQ(statement.lines[1].check_number, "77");
   EXPECT_EQ(statement.lines[2].check_number, "");
-  ASSERT_EQ(statement.bad.size(), 1u);
-  EXPECT_EQ(Describe(statement, statement.bad[0]), "c.csv:4: check: \"12a\" is not a check number");
+  // A code that is no number (a PayPal or Stripe id) gives no check number.
+  EXPECT_EQ(statement.lines[3].check_number, "");
+  EXPECT_EQ(statement.lines[4].check_number, "");
 }
 
 TEST(ReadCsv, BlankLinesAndAByteOrderMarkArePassedOver) {

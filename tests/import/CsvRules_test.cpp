@@ -1,13 +1,16 @@
 #include "import/CsvRules.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 
 #include "import/CsvReader.h"
 #include "import/FileText.h"
 #include "import/Fixtures.h"
 #include "import/Statement.h"
+#include "support/TempDir.h"
 
 namespace tw {
 namespace {
@@ -20,8 +23,8 @@ TEST(CsvRules, TheRulesFileGivesTheLayoutAndTheGroups) {
   CsvFormat format = MakeCsvFormat(choices);
   EXPECT_EQ(format.skip, 1);
   EXPECT_EQ(format.date_format, "%m/%d/%Y");
-  ASSERT_EQ(format.columns.size(), 4u);
-  EXPECT_EQ(format.columns[3], CsvField::kCheck);
+  ASSERT_EQ(format.rules.names.size(), 4u);
+  EXPECT_EQ(format.rules.names[3], "code");
 
   Statement statement = ReadCsv(ReadFileText(Fixture("signed.csv")), format, "signed.csv");
   ASSERT_EQ(statement.lines.size(), 6u);
@@ -49,7 +52,7 @@ TEST(CsvRules, TheCommandLineWinsOverTheRulesFile) {
   CsvFormat format = MakeCsvFormat(choices);
   EXPECT_EQ(format.date_format, "%d/%m/%Y");
   EXPECT_EQ(format.skip, 0);
-  EXPECT_EQ(format.rules.size(), 3u);
+  EXPECT_EQ(format.rules.blocks.size(), 3u);
 }
 
 TEST(CsvRules, SeparatorsDecimalMarkAndEncoding) {
@@ -81,16 +84,23 @@ TEST(CsvRules, MistakesNameTheFileAndLine) {
       {"separator ab\n", "r:1: the separator \"ab\" is not one character"},
       {"  group 3\n", "r:1: an indented line belongs to an if block"},
       {"# note\nif FOO\n  group 100\n", "r:3: group takes a purchase group number 0-99"},
-      {"if FOO\n  account2 x\n  comment y\n  skip\n",
-       "r:4: an if block here sets only the group, not \"skip\""},
+      {"if FOO\n  account2 x\n  comment y\n  bogus\n", "r:4: unknown rule \"bogus\""},
       {"if (unclosed\n  group 1\n", "r:1: not a pattern: (unclosed"},
       {"if\n  group 1\n", "r:2: an if block needs a pattern"},
-      {"if %amount 12\n  group 1\n",
-       "r:1: a pattern is matched against the payee only, not %amount"},
+      {"if FOO\nBAR\n\nskip\n", "r:1: an if block needs its rules, indented, below its patterns"},
       {"if\n& foo\n  group 1\n", "r:2: \"&\" needs a pattern before it"},
-      {"description %2\n", "r:1: \"description\" is given by a column: name it in the fields"},
-      {"if " + std::string(257, 'x') + "\n  group 1\n",
-       "r:1: a pattern of more than 256 characters"},
+      {"if %payee\n  group 1\n", "r:1: an empty pattern"},
+      {"end\n", "r:1: unknown rule \"end\""},
+      {"if,account2,comment\nfoo,expenses:x\n",
+       "r:2: the row has 1 values; the table has 2 fields"},
+      {"if|account2|bogus\n", "r:1: the table names no field \"bogus\""},
+      {"include\n", "r:1: include names no file"},
+      {"fields date, description\n",
+       "r:1: the columns need an amount, or debit and credit in its place"},
+      // Every line that cannot be used, at once.
+      {"skip 1\nbogus 3\nfields date,amount\nintra-day-reversed\nbalanse %3\n  x\n",
+       "r:2: unknown rule \"bogus\"\nr:5: unknown rule \"balanse\"\n"
+       "r:6: an indented line belongs to an if block"},
   };
   for (const Case& c : cases) {
     CsvFormat format;
@@ -103,18 +113,20 @@ TEST(CsvRules, MistakesNameTheFileAndLine) {
   }
 }
 
-TEST(CsvRules, PatternsSearchThePayeesFirst256Bytes) {
+TEST(CsvRules, PatternsMatchRecordsOfAnyLengthInLinearTime) {
   CsvFormat format;
-  ReadCsvRules("fields date,payee,amount\nif (a|b)*z\n  group 1\nif GROCER$\n  group 2\n", "r",
-               format);
-  // A payee of any length is searched no further than its start: the search
-  // recurses by the character, and would run the stack out.
+  ReadCsvRules(
+      "fields date,payee,amount\nif (a|b)*z\n  group 1\nif GROCER,\n  group 2\n"
+      "if (x+x+)+y\n  group 3\n",
+      "r", format);
+  // A payee as long as a file (a quote left open) is searched whole, and a
+  // pattern that backtracks for ever elsewhere takes linear time here.
   std::string csv = "2024-01-02," + std::string(300000, 'a') + "z,-1.00\n";
-  csv += "2024-01-03," + std::string(240, 'x') + " GROCER,-2.00\n";
-  csv += "2024-01-04," + std::string(250, 'x') + " GROCER,-3.00\n";
+  csv += "2024-01-03," + std::string(100000, 'x') + " GROCER,-2.00\n";
+  csv += "2024-01-04," + std::string(100000, 'x') + ",-3.00\n";
   Statement statement = ReadCsv(csv, format, "r.csv");
   ASSERT_EQ(statement.lines.size(), 3u);
-  EXPECT_EQ(statement.lines[0].group, std::nullopt);
+  EXPECT_EQ(statement.lines[0].group, 1);
   EXPECT_EQ(statement.lines[1].group, 2);
   EXPECT_EQ(statement.lines[2].group, std::nullopt);
 }
@@ -125,9 +137,41 @@ TEST(CsvRules, HledgerAssignmentsOfAccountsAreReadAndNotUsed) {
       "account1 assets:bank\ncurrency $\nnewest-first\n\nif\nRENT\nLANDLORD\n account2 "
       "expenses:rent\n group 4\n",
       "r", format);
-  ASSERT_EQ(format.rules.size(), 1u);
-  EXPECT_EQ(format.rules[0].group, 4);
-  EXPECT_EQ(format.rules[0].alternatives.size(), 2u);
+  ASSERT_EQ(format.rules.blocks.size(), 1u);
+  const RuleBlock& block = format.rules.blocks[0];
+  EXPECT_EQ(block.patterns.size(), 2u);
+  ASSERT_EQ(block.assignments.size(), 2u);
+  EXPECT_EQ(block.assignments[0].field, LineField::kAccount2);
+  EXPECT_EQ(block.assignments[1].field, LineField::kGroup);
+  EXPECT_EQ(block.assignments[1].value, "4");
+}
+
+TEST(CsvRules, IncludedFilesAreRegularFilesFromTheIncludingFilesDirectory) {
+  testing::TempDir dir;
+  std::filesystem::create_directories(dir / "rules" / "folder.rules");
+  ASSERT_EQ(mkfifo((dir / "rules" / "pipe.rules").c_str(), 0600), 0);
+  dir.Write("rules/groups.rules", "if coffee\n  group 1\n");
+  dir.Write("rules/main.rules", "fields date, description, amount\ninclude groups.rules\n");
+  CsvChoices choices;
+  choices.rules_file = (dir / "rules" / "main.rules").string();
+  EXPECT_EQ(MakeCsvFormat(choices).rules.blocks.size(), 1u);
+  const struct {
+    const char* name;
+    const char* refusal;
+  } cases[] = {{"folder.rules", ": is a directory"},
+               {"pipe.rules", ": is not a regular file (a pipe or a device, say)"}};
+  for (const auto& c : cases) {
+    const std::string main = (dir / "rules" / "main.rules").string();
+    dir.Write("rules/main.rules",
+              std::string("fields date, description, amount\ninclude ") + c.name + "\n");
+    try {
+      MakeCsvFormat(choices);
+      ADD_FAILURE() << c.name << " was read";
+    } catch (const ImportError& e) {
+      EXPECT_EQ(std::string(e.what()),
+                main + ":2: include: " + (dir / "rules" / c.name).string() + c.refusal);
+    }
+  }
 }
 
 TEST(CsvRules, AMissingRulesFileIsNamed) {

@@ -215,6 +215,65 @@ TEST_F(ImportCommand, SeveralOfxAccountsAreListedAndOneIsChosen) {
   EXPECT_NE(run.output.find("2 added"), std::string::npos);
 }
 
+TEST_F(ImportCommand, StatementsSharingANumberAreChosenByType) {
+  BinaryRun run = Import("--ofx-account 7001234 " + File("joint.ofx"));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("name the one to import by its number and type (7001234:TYPE):\n"
+                            "  7001234  checking  Bank account 7001234\n"
+                            "  7001234  savings  Bank account 7001234\n"),
+            std::string::npos)
+      << run.output;
+  run = Import("--ofx-account 7001234:SAVINGS " + File("joint.ofx"));
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("2 added, 0 skipped as already there, 0 refused\n"
+                            "New balance 1504.12 (the statement's ending balance: 8504.12)\n"),
+            std::string::npos)
+      << run.output;
+  run = Import("--ofx-account 7001234:checking --dry-run " + File("joint.ofx"));
+  EXPECT_EQ(run.status, 0);
+  // An empty balance is no balance.
+  EXPECT_NE(run.output.find("Balance after the import 3146.63\n"), std::string::npos) << run.output;
+  EXPECT_EQ(Import("--ofx-account 7001234:brokerage " + File("joint.ofx")).status, 2);
+}
+
+TEST_F(ImportCommand, AHeaderIsSkippedAndSaidAndEveryLineRefusedFails) {
+  TempDir statements;
+  statements.Write("header.csv", "Date,Payee,Amount\n2024-01-03,Coffee,-4.50\n");
+  statements.Write("bad.csv", "2024-13-01,a,-1\n2024-01-02,b,x\n");
+  const std::string layout = "--csv-columns date,payee,amount ";
+  BinaryRun run = Import(layout + ShellQuoted((statements / "header.csv").string()));
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("header.csv:1: names the columns: skipped as a header\n"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("1 added"), std::string::npos) << run.output;
+  for (const char* options : {"--dry-run ", "--skip-bad ", ""}) {
+    run = Import(options + layout + ShellQuoted((statements / "bad.csv").string()));
+    EXPECT_EQ(run.status, 1) << options << run.output;
+    EXPECT_NE(run.output.find("Nothing saved: every line was refused.\n"), std::string::npos)
+        << run.output;
+  }
+}
+
+TEST_F(ImportCommand, ADryRunSaysWhichAccountsNamedNoGroup) {
+  TempDir statements;
+  statements.Write("s.csv", "2024-01-03,Coffee,-4.50\n2024-01-04,Books,-12.00\n");
+  statements.Write("s.rules",
+                   "fields date, description, amount\nif coffee\n  account2 Expenses:Food\n"
+                   "if books\n  account2 Expenses:Books\n");
+  BinaryRun run =
+      Import("--dry-run --group 2 --rules " + ShellQuoted((statements / "s.rules").string()) + " " +
+             ShellQuoted((statements / "s.csv").string()));
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("  01/03/24  W            4.50  Coffee  group 1\n"
+                            "  01/04/24  W           12.00  Books  group 2 (Expenses:Books "
+                            "names no group)\n"
+                            "Dry run: nothing saved.\n"
+                            "Expenses:Books names no purchase group: 1 entry in group 2\n"),
+            std::string::npos)
+      << run.output;
+}
+
 TEST_F(ImportCommand, ADateOnlyOfxDateKeepsItsDayFarEastOfUtc) {
   BinaryRun run = Import(File("statement.ofx"), "TZ=Pacific/Kiritimati");
   ASSERT_EQ(run.status, 0) << run.output;
@@ -240,11 +299,13 @@ TEST_F(ImportCommand, WhatCannotRunIsRefusedWithAMessage) {
       {"--colour x.csv", 2, "tallywix import: unknown option --colour\n", false},
       {"x.csv --rules", 2, "tallywix import: --rules needs a value\n", false},
       {"/no/such.csv", 1, "tallywix import: /no/such.csv: No such file or directory\n"},
-      {File("card.qfx") + " --csv-columns date,amount", 1,
+      {File("card.qfx") + " --csv-columns date,amount", 2,
        "tallywix import: " + Fixture("card.qfx") +
            " is an OFX file: the CSV options and rules do not apply to it\n"},
-      {File("signed.csv"), 1,
-       "tallywix import: a CSV file needs its columns named, or a rules file\n"},
+      {File("signed.csv"), 2,
+       "tallywix import: a CSV file needs its columns named, or a rules file\n"
+       "tallywix import: name its columns with --csv-columns LIST (date,payee,amount...) or "
+       "give its rules with --rules FILE\n"},
       {"--account 4 --group 1 " + File("card.qfx"), 1,
        "tallywix import: purchase group 1: account 4 has 0 groups\n"},
   };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "import/Fixtures.h"
+#include "import/ImportReport.h"
 #include "import/StatementFile.h"
 #include "support/FailingWriteAt.h"
 #include "support/Scenario.h"
@@ -77,7 +78,7 @@ TEST(Import, AnOfxStatementBecomesEntriesRecordByRecord) {
                            "\x90lectricit\x82 de Montr\x82"
                            "al Hy",
                            1, 1040, 'N'),
-                    Expect('D', 1, 31, 24, 0.42, "Interest", 0, 1040, ' '),
+                    Expect('I', 1, 31, 24, 0.42, "Interest", 0, 1040, ' '),
                 });
   std::int16_t last_check = 0;
   AccountHeader header = f.sc.Header("check1.dat", &last_check);
@@ -86,6 +87,49 @@ TEST(Import, AnOfxStatementBecomesEntriesRecordByRecord) {
   EXPECT_EQ(header.balance, plan.balance_after);
   EXPECT_EQ(last_check, 1042);
   EXPECT_EQ(plan.statement.ending_balance, 93161);
+}
+
+TEST(Import, OfxStatementsOfBanksAndCardsBecomeEntriesRecordByRecord) {
+  struct Case {
+    const char* file;
+    const char* account;
+    std::vector<EntryRecord> entries;
+  };
+  const Case cases[] = {
+      {"joint.ofx",
+       "7001234:CHECKING",
+       {
+           Expect('W', 2, 2, 24, 61.20, "PG&E WEB ONLINE", 0, 1040, 'N'),
+           Expect('W', 2, 5, 24, 89.99, "AT&T*BILL PAYMENT", 0, 1040, 'N'),
+           Expect('W', 2, 9, 24, 42.17, "K&L WINES & SPIRITS", 0, 1040, 'N'),
+           Expect('C', 2, 12, 24, 300.00, "Check 415", 0, 415, 'N'),
+           Expect('W', 2, 14, 24, 15.00, "PAYPAL *STREAMCO", 0, 1040, 'N'),
+           Expect('D', 2, 15, 24, 2150.00, "ACME CORP PAYROLL", 0, 1040, ' '),
+           Expect('I', 2, 29, 24, 0.87, "INTEREST PAID", 0, 1040, ' '),
+       }},
+      {"card.ofx",
+       "",
+       {
+           Expect('W', 2, 4, 24, 23.40, "Caf\x82 \"Le Bon\" & Fils", 0, 1040, 'N'),
+           Expect('W', 2, 10, 24, 110.00, "B&H PHOTO - NYC", 0, 1040, 'N'),
+           Expect('D', 2, 20, 24, 250.00, "PAYMENT - THANK YOU", 0, 1040, ' '),
+           Expect('W', 2, 29, 24, 3.17, "INTEREST CHARGE ON PURCHA", 0, 1040, 'N'),
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    ImportFixture f;
+    StatementChoices choices;
+    choices.ofx_account = c.account;
+    ImportPlan plan = f.Plan(c.file, choices);
+    ASSERT_TRUE(plan.statement.bad.empty());
+    ApplyImport(f.sc.s.files, plan);
+    ExpectEntries(f.sc, 1, c.entries);
+    std::int16_t last_check = 0;
+    EXPECT_EQ(f.sc.Header("check1.dat", &last_check).next_record,
+              2 + static_cast<int>(c.entries.size()));
+    EXPECT_EQ(last_check, 1040);
+  }
 }
 
 TEST(Import, CsvLayoutsBanksUse) {
@@ -171,6 +215,55 @@ TEST(Import, ARulesFileSetsGroupsAndGroupNGivesTheRest) {
                     Expect('W', 1, 15, 24, 82.17, "SAFEWAY GROCERY #123", 2, 1040, 'N'),
                     Expect('W', 1, 16, 24, 12.00, "Corner Coffee Beans", 3, 1040, 'N'),
                 });
+}
+
+TEST(Import, TheAccountsOfARulesFileNameTheGroups) {
+  ImportFixture f;
+  // Groups 1 Food, 2 Groceries, 3 Rent, 4 Food, 5 Investment Fees: the
+  // export names them Food 1, Groceries, Rent, Food 4, Investment Fees 5.
+  AddNames(f.sc.File("GROUP1.dat"), {"Food", "Investment Fees"});
+  f.sc.dir.Write("s.rules",
+                 "fields date, description, amount\n"
+                 "if coffee\n  account2 Expenses:Food 4\n"
+                 "if grocer\n  account2 expenses:groceries\n"
+                 "if landlord\n  account2 Rent\n"
+                 "if bakery\n  account2 Expenses:Food\n"
+                 "if broker\n  account2 Expenses:Investment Fees 5\n"
+                 "if savings\n  account2 Assets:Savings\n"
+                 "if misc\n  account2 Expenses:Unassigned\n"
+                 "if fixed\n  account2 expenses:groceries\n  group 3\n"
+                 "if interest\n  account2 Income:Interest\n");
+  f.sc.dir.Write("s.csv",
+                 "2024-01-03,Coffee,-4.50\n2024-01-04,Grocer,-60.00\n2024-01-05,Landlord,-900\n"
+                 "2024-01-06,Bakery,-3.00\n2024-01-07,Broker fee,-9.95\n"
+                 "2024-01-08,To savings,-100\n2024-01-09,Misc,-1\n2024-01-10,Fixed,-2\n"
+                 "2024-01-31,Interest,0.42\n");
+  StatementChoices choices;
+  choices.csv.rules_file = (f.sc.dir / "s.rules").string();
+  ImportPlan plan =
+      PlanImport(f.sc.s.files, ReadStatement((f.sc.dir / "s.csv").string(), choices), 1);
+  ApplyImport(f.sc.s.files, plan);
+  ExpectEntries(f.sc, 1,
+                {
+                    Expect('W', 1, 3, 24, 4.50, "Coffee", 4, 1040, 'N'),
+                    Expect('W', 1, 4, 24, 60.00, "Grocer", 2, 1040, 'N'),
+                    Expect('W', 1, 5, 24, 900.00, "Landlord", 3, 1040, 'N'),
+                    // Two groups are named Food: the default group, and a note.
+                    Expect('W', 1, 6, 24, 3.00, "Bakery", 1, 1040, 'N'),
+                    Expect('W', 1, 7, 24, 9.95, "Broker fee", 5, 1040, 'N'),
+                    Expect('W', 1, 8, 24, 100.00, "To savings", 1, 1040, 'N'),
+                    Expect('W', 1, 9, 24, 1.00, "Misc", 1, 1040, 'N'),
+                    Expect('W', 1, 10, 24, 2.00, "Fixed", 3, 1040, 'N'),
+                    Expect('I', 1, 31, 24, 0.42, "Interest", 0, 1040, ' '),
+                });
+  EXPECT_EQ(plan.ungrouped, (std::vector<std::string>{"", "", "", "Expenses:Food", "",
+                                                      "Assets:Savings", "", "", ""}));
+  EXPECT_EQ(
+      UngroupedLines(plan),
+      (std::vector<std::string>{"Assets:Savings names no purchase group: 1 entry in group 1",
+                                "Expenses:Food names no purchase group: 1 entry in group 1"}));
+  EXPECT_EQ(AddedLine(plan, 3),
+            "01/06/24  W            3.00  Bakery  group 1 (Expenses:Food names no group)");
 }
 
 TEST(Import, AGroupTheAccountDoesNotHaveIsRefused) {

@@ -40,7 +40,7 @@ TEST(ImportedEntries, TheRegisterListsThemWithTheRunningBalance) {
           "   6   1/12/24 WTHDRWL      1  #12345 Big Number Check       $75.25    $2165.75",
           "   7   1/20/24 WTHDRWL      1  \x90lectricit\x82 de Montr\x82"
           "al H   $1234.56     $931.19",
-          "   8   1/31/24 DEPOSIT      0  Interest                       $0.42     $931.61"}));
+          "   8   1/31/24 INTERST      0  Interest                       $0.42     $931.61"}));
 }
 
 TEST(ImportedEntries, BalancingWalksThemToTheStatementsBalance) {

@@ -1,4 +1,4 @@
-// The CSV and OFX readers on damaged statements, on every `make test`: the
+// The CSV, OFX and rules readers on damaged files, on every `make test`: the
 // seeds of their fuzzers' corpora with bytes flipped, dropped, doubled and
 // cut, from a fixed seed, each run through the fuzzer's entry (which aborts
 // on a broken promise: every line a reader gives can become an entry).
@@ -32,7 +32,7 @@ std::vector<std::string> Seeds(const std::string& corpus) {
 // A damaged copy of `seed`: a few flips, drops, doublings, bytes that matter
 // to the readers, and sometimes a cut.
 std::string Mutant(const std::string& seed, std::mt19937& random) {
-  static const std::string kTelling = ",;\"\n\r\t<>/.-()$0123456789\xC3\xA9\xFF";
+  static const std::string kTelling = ",;\"\n\r\t<>/.-()$0123456789\xC3\xA9\xFF%&| ";
   std::string bytes = seed;
   int edits = 1 + static_cast<int>(random() % 8);
   for (int e = 0; e < edits && !bytes.empty(); ++e) {
@@ -77,6 +77,10 @@ TEST(ReaderFuzz, TheCsvReaderOnDamagedFiles) {
 
 TEST(ReaderFuzz, TheOfxReaderOnDamagedFiles) {
   RunMutants("ofx", 40, 20240131, fuzz::OfxStatement);
+}
+
+TEST(ReaderFuzz, TheRulesReaderOnDamagedFiles) {
+  RunMutants("rules", 200, 20240229, fuzz::RulesFiles);
 }
 
 }  // namespace

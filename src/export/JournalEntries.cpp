@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "export/CalendarDate.h"
 #include "records/EntryTypes.h"
+#include "text/CalendarDate.h"
 
 namespace tw {
 namespace {

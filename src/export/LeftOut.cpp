@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "export/CalendarDate.h"
 #include "records/DataSet.h"
 #include "records/DumpFormat.h"
+#include "text/CalendarDate.h"
 
 namespace tw {
 namespace {

@@ -52,8 +52,8 @@ int IncomeFile::Add(const IncomeRecord& income) {
 }
 
 void IncomeFile::Change(int number, const IncomeRecord& income) {
-  RefuseFaulty(income);
   Existing(number);
+  RefuseFaulty(income);
   SaveWhole(files_, [&] { file_.Write(number, EncodeIncome(income)); });
 }
 

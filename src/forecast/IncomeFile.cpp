@@ -16,8 +16,7 @@ void RefuseFaulty(const IncomeRecord& income) {
 }
 
 [[noreturn]] void RaiseDamaged(const std::string& why) {
-  RaiseError(err::kBadRecordNumber,
-             std::string(kIncomeFile) + " is damaged (" + why + "); it is left as it is");
+  RaiseError(err::kBadRecordNumber, DamageText(why));
 }
 
 }  // namespace
@@ -25,15 +24,21 @@ void RefuseFaulty(const IncomeRecord& income) {
 IncomeFile::IncomeFile(DataFiles& files)
     : files_(files), file_(files, kIncomeFile, kIncomeRecordLength) {}
 
+std::optional<std::string> IncomeFile::Damage() {
+  if (file_.cut_short()) return "its last record is cut short";
+  const int count = file_.record_count();
+  for (int record = 1; record <= count; ++record)
+    if (!DecodeIncome(file_.Read(record)))
+      return "record " + std::to_string(record) + " holds no income";
+  return std::nullopt;
+}
+
 std::vector<StoredIncome> IncomeFile::ReadAll() {
-  if (file_.cut_short()) RaiseDamaged("its last record is cut short");
+  if (std::optional<std::string> why = Damage()) RaiseDamaged(*why);
   std::vector<StoredIncome> incomes;
   const int count = file_.record_count();
-  for (int record = 1; record <= count; ++record) {
-    std::optional<IncomeRecord> income = DecodeIncome(file_.Read(record));
-    if (!income) RaiseDamaged("record " + std::to_string(record) + " holds no income");
-    incomes.push_back({record, *income});
-  }
+  for (int record = 1; record <= count; ++record)
+    incomes.push_back({record, *DecodeIncome(file_.Read(record))});
   return incomes;
 }
 
@@ -61,6 +66,10 @@ void IncomeFile::Delete(int number) {
   IncomeRecord deleted = Existing(number);
   deleted.deleted = true;
   SaveWhole(files_, [&] { file_.Write(number, EncodeIncome(deleted)); });
+}
+
+std::string DamageText(const std::string& why) {
+  return std::string(kIncomeFile) + " is damaged (" + why + "); it is left as it is";
 }
 
 std::string IncomeFault(const IncomeRecord& income) {

@@ -4,6 +4,7 @@
 // so that the file holds the change whole or not at all. A damaged file (cut
 // short, or a record of no income) is refused and never written to.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,10 @@ class IncomeFile {
  public:
   explicit IncomeFile(DataFiles& files);
 
+  // Why the file is damaged; nullopt when it is whole (or not there).
+  std::optional<std::string> Damage();
   // Every record, the deleted ones too. A file not there yet holds none.
-  // A damaged file raises the bad-record-number error (63) with why.
+  // A damaged file raises the bad-record-number error (63) with DamageText.
   std::vector<StoredIncome> ReadAll();
   // Appends the income; returns its number. An income with a fault
   // (IncomeFault) raises the illegal-argument error (5) with why.
@@ -39,6 +42,9 @@ class IncomeFile {
   DataFiles& files_;
   RecordFile file_;
 };
+
+// "INCOME.DAT is damaged (why); it is left as it is".
+std::string DamageText(const std::string& why);
 
 // Why a field of an income cannot be kept, or "" when every field can: the
 // checks the bill form makes, for the command line and the form alike.

@@ -35,16 +35,19 @@ Forecast ForecastOf(const Schedule& schedule, int account, int today, int days) 
   return forecast;
 }
 
-std::vector<double> DailyBalances(const Forecast& forecast) {
-  std::vector<double> balances;
+std::vector<double> DailyLows(const Forecast& forecast) {
+  std::vector<double> lows;
   double balance = forecast.balance_today;
   auto line = forecast.lines.begin();
   for (int day = forecast.today; day <= forecast.last_day; ++day) {
-    for (; line != forecast.lines.end() && line->due.counting_day == day; ++line)
+    double low = balance;
+    for (; line != forecast.lines.end() && line->due.counting_day == day; ++line) {
       balance = line->balance;
-    balances.push_back(balance);
+      low = std::min(low, balance);
+    }
+    lows.push_back(low);
   }
-  return balances;
+  return lows;
 }
 
 }  // namespace tw

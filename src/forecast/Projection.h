@@ -42,8 +42,9 @@ Forecast ForecastOf(const Schedule& schedule, int account, int today, int days);
 // zero, counted in cents as the balance is shown.
 bool BelowMinimum(const Forecast& forecast, double balance);
 
-// The balance at the end of each day from today to the last day, one value
-// a day.
-std::vector<double> DailyBalances(const Forecast& forecast);
+// The lowest balance of each day from today to the last day, one value a
+// day: the balance the day starts with, or a lower one a bill leaves before
+// an income of the same day comes in, so that the lowest balance shows.
+std::vector<double> DailyLows(const Forecast& forecast);
 
 }  // namespace tw

@@ -93,16 +93,23 @@ TEST(ProjectionMinimum, ABalanceShownAsTheMinimumIsNotBelowIt) {
   EXPECT_TRUE(BelowMinimum(forecast, -0.01));
 }
 
-TEST_F(Projection, DailyBalancesHoldTheBalanceAtEachDaysEnd) {
+TEST_F(Projection, DailyLowsHoldTheLowestBalanceOfEachDay) {
   const Forecast forecast = ForecastOf(schedule, 1, today, 17);
-  const std::vector<double> days = DailyBalances(forecast);
+  const std::vector<double> days = DailyLows(forecast);
   ASSERT_EQ(days.size(), 18u);
   EXPECT_DOUBLE_EQ(days[0], 980.00);   // 1/15, after the overdue payments
   EXPECT_DOUBLE_EQ(days[4], 980.00);   // 1/19
   EXPECT_DOUBLE_EQ(days[5], 970.00);   // 1/20
   EXPECT_DOUBLE_EQ(days[10], 270.00);  // 1/25
   EXPECT_DOUBLE_EQ(days[16], 170.00);  // 1/31
-  EXPECT_DOUBLE_EQ(days[17], 770.00);  // 2/1
+  EXPECT_DOUBLE_EQ(days[17], 170.00);  // 2/1 starts so; the salary comes in that day
+
+  // A bill and an income on one day: the bill comes first, and shows.
+  data.Incomes({Income(2, 1, 27, 600.00, "Salary", 1), Income(1, 20, 27, 40.00, "Rent in", 2)});
+  schedule = data.Read();
+  const Forecast second = ForecastOf(schedule, 2, today, 6);
+  EXPECT_DOUBLE_EQ(DailyLows(second)[5], -30.00);  // 1/20: 50 - 80, then 40 in
+  EXPECT_DOUBLE_EQ(second.lines.back().balance, 10.00);
 }
 
 }  // namespace

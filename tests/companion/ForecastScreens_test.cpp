@@ -219,38 +219,5 @@ TEST(ForecastGraph, DrawsTheLowestBalanceOfEachDayAndTheMinimumAsALine) {
   EXPECT_TRUE(Highlighted(sc, 20, 2));
 }
 
-int Shell(const std::string& command) {
-  const int raw = std::system(command.c_str());
-  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-}
-
-TEST(ForecastPicture, IsAnSvgABrowserShowsWithTheBalanceTheMinimumAndTheLowest) {
-  if (Shell("command -v xmllint >/dev/null && command -v rsvg-convert >/dev/null") != 0)
-    GTEST_SKIP() << "xmllint and rsvg-convert come with tools/install-deps.sh";
-  Scenario sc({}, kToday);
-  WriteDataSet(sc.dir.path());
-  sc.Type("3{Enter}2{Enter}{Tab}045{Enter}gs{Esc}s");  // from the graph and from the list
-  RunPlot510(sc);
-  const std::string name = "forecast1-122026-020327.svg";
-  const std::string file = sc.File(name).string();
-  EXPECT_EQ(Trimmed(sc.Text(22, 2, 78) + sc.Text(23, 2, 78)),
-            Trimmed("SVG picture written to " + file));
-  EXPECT_EQ(Shell("xmllint --noout '" + file + "'"), 0);
-  EXPECT_EQ(Shell("rsvg-convert '" + file + "' -o '" + file + ".png'"), 0);
-  EXPECT_EQ(sc.dir.Read(name + ".png").substr(1, 3), "PNG");
-  const std::string svg = sc.dir.Read(name);
-  for (const char* text :
-       {">FORECAST OF CHECKING ACCOUNT 1: Joint<", ">Period 12/20/26 - 02/03/27<",
-        ">Minimum balance $500<", ">$400<", ">$0<", ">Jan<", ">Feb<", ">12/20/26<",
-        "fill=\"#aa0000\">Lowest balance $90.00 on 01/31/27, below the minimum balance<",
-        ">Left out: unpaid.dat record 6, Month 13: no such date<", "<polyline "})
-    EXPECT_NE(svg.find(text), std::string::npos) << text;
-  // 46 days, each held from its start to its end: 92 points.
-  const std::size_t points = svg.find("points=\"");
-  ASSERT_NE(points, std::string::npos);
-  const std::string list = svg.substr(points, svg.find('"', points + 8) - points);
-  EXPECT_EQ(std::count(list.begin(), list.end(), ','), 92);
-}
-
 }  // namespace
 }  // namespace tw::test

@@ -127,6 +127,16 @@ bool InsideWhenRendered(const TempDir& dir, const std::string& svg,
   return render(texts, "texts") == render({}, "none");
 }
 
+// Every text of the picture inside it as rendered; when one is not, which.
+void ExpectTextsInside(const TempDir& dir, const std::string& svg) {
+  ASSERT_FALSE(svg.empty());
+  const std::vector<std::string> texts = TextElements(svg);
+  EXPECT_GE(texts.size(), 8u);
+  if (InsideWhenRendered(dir, svg, texts)) return;
+  ADD_FAILURE() << "a text runs past the edge of the picture";
+  for (const std::string& text : texts) EXPECT_TRUE(InsideWhenRendered(dir, svg, {text})) << text;
+}
+
 TEST(Picture, EveryTextLiesInsideThePictureAsRendered) {
   if (!Installed("rsvg-convert")) GTEST_SKIP() << "rsvg-convert comes with tools/install-deps.sh";
   for (int name_length : {20, 60}) {
@@ -138,14 +148,7 @@ TEST(Picture, EveryTextLiesInsideThePictureAsRendered) {
     RunPlot510(sc);
     for (const char* name : kPictures) {
       SCOPED_TRACE(std::string(name) + ", account name of " + std::to_string(name_length));
-      const std::string svg = sc.dir.Read(name);
-      ASSERT_FALSE(svg.empty());
-      const std::vector<std::string> texts = TextElements(svg);
-      EXPECT_GE(texts.size(), 8u);
-      if (InsideWhenRendered(sc.dir, svg, texts)) continue;
-      ADD_FAILURE() << "a text runs past the edge of the picture";
-      for (const std::string& text : texts)
-        EXPECT_TRUE(InsideWhenRendered(sc.dir, svg, {text})) << text;
+      ExpectTextsInside(sc.dir, sc.dir.Read(name));
     }
   }
 }
@@ -250,14 +253,7 @@ TEST(Picture, TheForecastsTextsLieInsideThePictureAsRendered) {
     WriteForecastSet(sc.dir.path(), name_length);
     sc.Type("3{Enter}2{Enter}{Tab}000{Enter}s");  // today alone: the narrowest span
     RunPlot510(sc);
-    const std::string svg = sc.dir.Read("forecast1-122026-122026.svg");
-    ASSERT_FALSE(svg.empty());
-    const std::vector<std::string> texts = TextElements(svg);
-    EXPECT_GE(texts.size(), 8u);
-    if (InsideWhenRendered(sc.dir, svg, texts)) continue;
-    ADD_FAILURE() << "a text runs past the edge of the picture";
-    for (const std::string& text : texts)
-      EXPECT_TRUE(InsideWhenRendered(sc.dir, svg, {text})) << text;
+    ExpectTextsInside(sc.dir, sc.dir.Read("forecast1-122026-122026.svg"));
   }
 }
 

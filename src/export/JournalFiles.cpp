@@ -1,5 +1,7 @@
 #include "export/JournalFiles.h"
 
+#include <set>
+
 #include "records/DataSet.h"
 
 namespace tw {
@@ -9,7 +11,8 @@ void ListLeftOut(const std::vector<LeftOutEntry>& left_out, bool bills,
                  std::vector<std::string>& lines) {
   std::vector<std::string> listed;
   for (const LeftOutEntry& entry : left_out)
-    if (!bills || entry.file == kUnpaidFile) listed.push_back("  " + DescribeLeftOut(entry));
+    if (!bills || entry.file == kUnpaidFile || entry.file == kIncomeFile)
+      listed.push_back("  " + DescribeLeftOut(entry));
   if (listed.empty()) return;
   lines.push_back("");
   lines.push_back("Left out (" + std::to_string(listed.size()) + "):");
@@ -25,6 +28,17 @@ std::string ForecastCommand(const JournalEntries& entries, const JournalNames& n
         std::to_string(entries.first_due_year) + ".." + std::to_string(entries.last_due_year + 2);
   return "hledger -f " + names.journal + " -f " + names.bills + " --forecast=" + period +
          " register Assets:Checking";
+}
+
+// The accounts the rules post to, declared in the bills file itself, which
+// hledger checks on its own.
+std::string AccountDeclarations(const std::vector<JournalTransaction>& rules) {
+  std::set<std::string> accounts;
+  for (const JournalTransaction& rule : rules)
+    for (const Posting& posting : rule.postings) accounts.insert(posting.account);
+  std::string text;
+  for (const std::string& account : accounts) text += "account " + account + "\n";
+  return text.empty() ? text : text + "\n";
 }
 
 }  // namespace
@@ -50,13 +64,14 @@ std::string JournalFileText(const JournalEntries& entries, const std::vector<std
 
 std::string BillsFileText(const JournalEntries& entries, const JournalNames& names) {
   std::vector<std::string> lines = {
-      "The unpaid bills of the Tallywix data in " + names.data_dir + ", as hledger",
-      "periodic rules, read with the journal beside this file:",
+      "The unpaid bills and the expected income of the Tallywix data in " + names.data_dir + ",",
+      "as hledger periodic rules, read with the journal beside this file:",
       "  " + ForecastCommand(entries, names),
-      "A monthly or yearly bill falls on the first of its month; its due date is in",
-      "its comment."};
+      "Each falls on the days the program's forecast places it: its due date, then",
+      "a month or a year on, a day the month lacks on the month's last day. (The",
+      "forecast's end date is not in the forecast.)"};
   ListLeftOut(entries.left_out, true, lines);
-  std::string text = CommentLines(lines) + "\n";
+  std::string text = CommentLines(lines) + "\n" + AccountDeclarations(entries.bill_rules);
   for (const JournalTransaction& rule : entries.bill_rules) text += TransactionText(rule);
   return text;
 }

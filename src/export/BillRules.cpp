@@ -1,5 +1,6 @@
 #include "export/BillRules.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 

@@ -65,7 +65,7 @@ struct Collector {
   // rule; nullopt when it can.
   static std::optional<LeftOutReason> RuleFault(int account, char flag) {
     if (account < 1 || account > kAccountCount) return LeftOutReason::kNoSuchAccount;
-    if (std::string_view("MYN").find(flag) == std::string_view::npos || flag == '\0')
+    if (std::string_view("MYN").find(flag) == std::string_view::npos)
       return LeftOutReason::kNoSuchRecurrence;
     return std::nullopt;
   }

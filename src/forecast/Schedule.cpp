@@ -1,10 +1,10 @@
 #include "forecast/Schedule.h"
 
+#include <algorithm>
 #include <memory>
 #include <string_view>
 
 #include "forecast/IncomeFile.h"
-#include "records/BillDates.h"
 #include "records/EntryTypes.h"
 #include "text/CalendarDate.h"
 
@@ -15,8 +15,7 @@ namespace {
 std::string Fault(int account, int month, int day, int year, char repeat) {
   if (account < 1 || account > kAccountCount) return "no such checking account";
   if (!CalendarDateOf(month, day, year)) return "no such date";
-  if (std::string_view("MYN").find(repeat) == std::string_view::npos || repeat == '\0')
-    return "no such repeat";
+  if (std::string_view("MYN").find(repeat) == std::string_view::npos) return "no such repeat";
   return "";
 }
 

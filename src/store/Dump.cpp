@@ -113,8 +113,8 @@ void DumpIncomeFile(RandomFile& file, int records, std::ostream& out) {
     const IncomeRecord income = *DecodeIncome(fields);
     out << record << ',' << CsvField(TextOf(&bytes[income_field::kState], 1)) << ','
         << income.account << ',' << income.month << ',' << income.day << ',' << income.year << ','
-        << CsvField(TextOf(&bytes[income_field::kRepeat], 1)) << ','
-        << FormatAmount(income.amount) << ',' << CsvField(ShownText(income.payee)) << "\n";
+        << CsvField(TextOf(&bytes[income_field::kRepeat], 1)) << ',' << FormatAmount(income.amount)
+        << ',' << CsvField(ShownText(income.payee)) << "\n";
   }
 }
 

@@ -144,6 +144,25 @@ inline std::vector<tw::EntryRecord> InvestEntries(int n) {
   return entries;
 }
 
+// Unpaid bills of checking account 1 due through 1986, monthly but for
+// every tenth, which is yearly, and every tenth but one, which is due once.
+inline std::vector<tw::EntryRecord> UnpaidBills(int n) {
+  std::vector<tw::EntryRecord> bills(n);
+  for (int i = 0; i < n; ++i) {
+    tw::EntryRecord& bill = bills[i];
+    bill.type = 'U';
+    bill.month = static_cast<std::int16_t>(1 + i % 12);
+    bill.day = static_cast<std::int16_t>(1 + i % 28);
+    bill.year = 86;
+    bill.tax_flag = i % 10 == 0 ? 'Y' : i % 10 == 1 ? 'N' : 'M';
+    bill.verified_flag = 'N';
+    bill.group_number = 1;
+    bill.amount = 10 + i;
+    bill.remarks = Remarks("Bill " + std::to_string(i));
+  }
+  return bills;
+}
+
 // A bank statement as CSV (date,payee,amount; ISO dates): `n` lines of
 // 1986, no two alike, every fifth one money in.
 inline std::string StatementCsv(int n) {

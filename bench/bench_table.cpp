@@ -27,6 +27,7 @@ using bench::fs::path;
 
 constexpr int kEntries = 32000;
 constexpr int kStatementLines = 1000;
+constexpr int kBills = 100;
 constexpr double kReadTargetMs = 10, kSortTargetMs = 30, kStartUpTimesTrue = 3;
 constexpr double kImportTargetMs = 20;
 constexpr long kPeakTargetKb = 8 * 1024;
@@ -172,9 +173,18 @@ std::string PrintedCheck(const path& printer, int lines) {
   return "the printer file holds fewer than " + std::to_string(lines) + " lines";
 }
 
-bool HasImportCommand(const std::string& binary, const path& out) {
+bool HasCommand(const std::string& binary, const path& out, const std::string& command) {
   bench::RunProgram({binary, "--help"}, out.string());
-  return bench::ReadFile(out).find("tallywix import") != std::string::npos;
+  return bench::ReadFile(out).find("tallywix " + command) != std::string::npos;
+}
+
+// The forecast printed: its heading and at least `lines` lines.
+std::string ForecastCheck(const path& out, int lines) {
+  const std::string text = bench::ReadFile(out);
+  if (!text.starts_with("FORECAST OF CHECKING ACCOUNT 1")) return "no forecast printed";
+  if (std::count(text.begin(), text.end(), '\n') < lines)
+    return "the forecast holds fewer than " + std::to_string(lines) + " lines";
+  return "";
 }
 
 std::string TargetText(const Row& row, double true_ms) {
@@ -272,6 +282,11 @@ int Main(int runs) {
   bench::WriteFile(bank_csv, bench::StatementBankCsv(transactions));
   bench::WriteFile(bank_rules, bench::StatementRules());
   bench::WriteFile(bank_ofx, bench::StatementOfx(transactions));
+  // The forecast's: the reading set's check file and 100 bills.
+  const path forecasts = NewDataSet(binary, out);
+  bench::WriteFile(FileIn(forecasts, tw::CheckFileName(1)), checks);
+  bench::WriteFile(FileIn(forecasts, tw::kUnpaidFile),
+                   bench::EntryFile(bench::UnpaidBills(kBills)));
   const path journal = work / "checks.journal";
   bench::RunProgram({binary, "export", "--journal", journal.string(), "--csv",
                      (work / "csv").string(), reads.string()},
@@ -332,7 +347,7 @@ int Main(int runs) {
           [=] { bench::WriteFileToDisk(FileIn(imports, tw::CheckFileName(1)), empty_check_file); },
       .check =
           [=] { return HeaderCheck(FileIn(imports, tw::CheckFileName(1)), kStatementLines + 2); }};
-  if (!HasImportCommand(binary, out)) import.skipped = "n/a (no import command)";
+  if (!HasCommand(binary, out, "import")) import.skipped = "n/a (no import command)";
   rows.push_back(import);
   auto import_into_full = [&](const std::string& name, std::vector<std::string> file_args) {
     std::vector<std::string> args = {binary, "import", "--account", "1"};
@@ -349,12 +364,29 @@ int Main(int runs) {
                 },
             .target = Target::kMilliseconds,
             .limit = kImportTargetMs};
-    if (!HasImportCommand(binary, out)) row.skipped = "n/a (no import command)";
+    if (!HasCommand(binary, out, "import")) row.skipped = "n/a (no import command)";
     rows.push_back(row);
   };
   import_into_full("import of 1,000 CSV lines by rules into 32,000",
                    {"--rules", bank_rules.string(), bank_csv.string()});
   import_into_full("import of 1,000 OFX transactions into 32,000", {bank_ofx.string()});
+  // The forecast of account 1 beside its 32,000 entries, with 100 bills:
+  // some 600 payments in the year ahead. Checked on a run of its own,
+  // as the timed runs share their output file.
+  const std::vector<std::string> forecast_args = {binary,   "forecast", "--account",       "1",
+                                                  "--days", "366",      forecasts.string()};
+  const path forecast_out = work / "forecast.txt";
+  Row forecast{.name = "forecast of one account, 366 days, 100 bills",
+               .args = forecast_args,
+               .check =
+                   [=] {
+                     bench::RunProgram(forecast_args, forecast_out.string());
+                     return ForecastCheck(forecast_out, 600);
+                   },
+               .target = Target::kMilliseconds,
+               .limit = kReadTargetMs};
+  if (!HasCommand(binary, out, "forecast")) forecast.skipped = "n/a (no forecast command)";
+  rows.push_back(forecast);
   Row ledger{.name = "ledger reg Assets:Checking, 32,000 (scale)",
              .args = {"ledger", "-f", journal.string(), "reg", "Assets:Checking"},
              .ours = false};
@@ -388,7 +420,7 @@ int Main(int runs) {
   }
   const double true_ms = figures[&rows[0]].median;
   for (const Row& row : rows) PrintRow(row, figures[&row], true_ms);
-  for (const path& dir : {work, reads, sorts, saves, fresh, imports, full_imports})
+  for (const path& dir : {work, reads, sorts, saves, fresh, imports, full_imports, forecasts})
     bench::fs::remove_all(dir);
   return 0;
 }

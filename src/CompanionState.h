@@ -1,6 +1,7 @@
 #pragma once
 // The companion program's own state: the checking account its graphs start
-// from, and how its run ends when it cannot hand back to tallywix.
+// from, what the bills ahead and forecast forms offer, and how its run ends
+// when it cannot hand back to tallywix.
 
 #include <string>
 
@@ -10,6 +11,11 @@ namespace tw {
 
 struct CompanionState {
   int account = 1;  // the checking account the graph form offers
+  // The bills ahead form: the account (0 for every account) and the days
+  // ahead; the forecast form's days (its account is `account`).
+  int bills_account = 0;
+  int bills_days = 30;
+  int forecast_days = 90;
   int exit_status = exit_status::kEnded;
   std::string exit_message;  // shown once the terminal is given back
 };

@@ -30,6 +30,9 @@ inline constexpr CommandText kTallywixCommand{
     "       tallywix export [--journal FILE] [--csv DIR] [DIR]\n"
     "       tallywix import [OPTION...] FILE [DIR]\n"
     "       tallywix backups [DIR]\n"
+    "       tallywix bills [--days N] [--account N | --all] [--csv] [DIR]\n"
+    "       tallywix forecast [--days N] [--account N] [--csv] [DIR]\n"
+    "       tallywix income add|change ID|delete ID|list [OPTION...] [DIR]\n"
     "       tallywix --help | --version\n"
     "\n"
     "DIR is the data directory (the current drive) and must exist; by default\n"
@@ -45,15 +48,19 @@ inline constexpr CommandText kTallywixCommand{
     "beside it, and every data file as CSV (csv/), printing each path. import adds\n"
     "a bank statement (OFX, QFX or CSV) to a checking account (tallywix import\n"
     "--help tells how). backups lists the backups the utilities took of the data\n"
-    "directory.\n"
+    "directory. bills lists the bills and expected income falling due, forecast\n"
+    "the balance projected from them; income adds, changes, deletes and lists\n"
+    "the expected income (--account N --payee TEXT --amount X --date DATE\n"
+    "--repeat monthly|yearly|once; tallywix income --help tells how).\n"
     "\n"
     "Environment: TALLYWIX_HOME, TALLYWIX_DRIVE_A..TALLYWIX_DRIVE_D (the drive\n"
     "letters), TALLYWIX_PRINTER (file:PATH, lp, lp:QUEUE), TALLYWIX_TODAY\n"
     "(MM-DD-YYYY), TALLYWIX_COMPANION, TALLYWIX_MONO=1, TALLYWIX_SOUND=off,\n"
     "NO_COLOR, XDG_STATE_HOME (the backups).\n"
     "Exit status: 0 ended, 1 a file dump could not read, a failed export, an\n"
-    "import that saved nothing or the data directory in use by another program,\n"
-    "2 a usage error or nowhere to run, 3 the keys ran out. See tallywix(1).\n"};
+    "import or income change that saved nothing, data files that cannot be read\n"
+    "or the data directory in use by another program, 2 a usage error or nowhere\n"
+    "to run, 3 the keys ran out. See tallywix(1).\n"};
 
 // Fills `options` from the words after the program's name. Returns the exit
 // status when the run ends here: --help and --version write to `out`, a

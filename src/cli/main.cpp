@@ -1,6 +1,7 @@
 // The command line of tallywix: interactive on the terminal, headless with
 // --keys, the dump of data files, the export of a data directory, the import
-// of bank statements and the list of its backups.
+// of bank statements, the list of its backups, and its bills ahead, forecast
+// and expected income.
 
 #include <filesystem>
 #include <iostream>
@@ -8,8 +9,10 @@
 #include <vector>
 
 #include "cli/BackupsList.h"
+#include "cli/BillsCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/ImportCommand.h"
+#include "cli/IncomeCommand.h"
 #include "cli/Launch.h"
 #include "cli/Settings.h"
 #include "shell/Menus.h"
@@ -22,6 +25,14 @@ int main(int argc, char** argv) {
   if (!args.empty() && (args[0] == "export" || args[0] == "backups")) {
     std::error_code ec;
     const auto run = args[0] == "export" ? tw::RunExport : tw::RunBackupsList;
+    return run({args.begin() + 1, args.end()}, tw::ReadSettings(),
+               std::filesystem::current_path(ec), std::cout, std::cerr);
+  }
+  if (!args.empty() && (args[0] == "bills" || args[0] == "forecast" || args[0] == "income")) {
+    std::error_code ec;
+    const auto run = args[0] == "bills"      ? tw::RunBills
+                     : args[0] == "forecast" ? tw::RunForecast
+                                             : tw::RunIncome;
     return run({args.begin() + 1, args.end()}, tw::ReadSettings(),
                std::filesystem::current_path(ec), std::cout, std::cerr);
   }

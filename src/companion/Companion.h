@@ -13,6 +13,9 @@ int RunCompanion(Session& s);
 
 Destination CompanionStartUp(Session& s);
 Destination CompanionMenu(Session& s);
+// The bills ahead, the forecast of an account with its graph, and the
+// expected income, in a menu of their own.
+void RunForecastMenu(Session& s);
 // Writes the journal, bills and CSV files and lists what it did.
 void RunExportScreen(Session& s);
 // Imports a bank statement into a checking account after showing what it adds.

@@ -46,6 +46,7 @@ void RunGraphsMenu(Session& s) {
 
 constexpr CompanionRow kRows[] = {
     {"1", "1. Graphs", RunGraphsMenu},
+    {"3", "3. Bills Ahead and Forecast", RunForecastMenu},
     {"5", "5. Export Journal and CSV Files", RunExportScreen},
     {"6", "6. Import a Bank Statement", RunImportScreen},
 };

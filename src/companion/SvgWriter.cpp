@@ -67,6 +67,14 @@ void SvgWriter::Line(double x1, double y1, double x2, double y2, std::string_vie
            "\" y2=\"" + Number(y2) + "\" stroke=\"" + std::string(stroke) + "\"/>\n";
 }
 
+void SvgWriter::Polyline(const std::vector<std::pair<double, double>>& points,
+                         std::string_view stroke, double width) {
+  std::string list;
+  for (const auto& [x, y] : points) list += (list.empty() ? "" : " ") + Number(x) + "," + Number(y);
+  body_ += "<polyline points=\"" + list + "\" fill=\"none\" stroke=\"" + std::string(stroke) +
+           "\" stroke-width=\"" + Number(width) + "\"/>\n";
+}
+
 void SvgWriter::Text(double x, double y, std::string_view cp437, std::string_view anchor, int size,
                      std::string_view fill, bool bold) {
   const double width = SvgTextWidth(cp437, size, bold);

@@ -6,6 +6,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tw {
 
@@ -17,6 +19,9 @@ class SvgWriter {
   void Rect(double x, double y, double width, double height, std::string_view fill,
             double opacity = 1);
   void Line(double x1, double y1, double x2, double y2, std::string_view stroke);
+  // A line through the points (x, y), in order.
+  void Polyline(const std::vector<std::pair<double, double>>& points, std::string_view stroke,
+                double width = 1);
   // `anchor` is "start", "middle" or "end"; `cp437` is shown as its glyphs.
   void Text(double x, double y, std::string_view cp437, std::string_view anchor = "start",
             int size = 12, std::string_view fill = "#000000", bool bold = false);

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "export/CalendarDate.h"
+#include "export/BillRules.h"
 #include "records/EntryTypes.h"
+#include "text/CalendarDate.h"
 
 namespace tw {
 namespace {
@@ -56,45 +57,85 @@ struct Collector {
     }
   }
 
-  // A monthly or yearly rule starts on the first of the due month: the
-  // tools' periods begin on the first of their months.
-  static std::string RuleHead(const EntryRecord& bill, const CalendarDate& due) {
-    CalendarDate first{due.year, due.month, 1};
-    if (bill.tax_flag == 'M') return "~ monthly from " + IsoDate(first);
-    if (bill.tax_flag == 'Y') return "~ every 12 months from " + IsoDate(first);
-    return "~ " + IsoDate(due);
-  }
-
   static const char* RecurrenceText(char flag) {
     return flag == 'M' ? "monthly" : flag == 'Y' ? "yearly" : "once";
+  }
+
+  // Why a bill or an income of `account` repeating by `flag` can be no
+  // rule; nullopt when it can.
+  static std::optional<LeftOutReason> RuleFault(int account, char flag) {
+    if (account < 1 || account > kAccountCount) return LeftOutReason::kNoSuchAccount;
+    if (std::string_view("MYN").find(flag) == std::string_view::npos)
+      return LeftOutReason::kNoSuchRecurrence;
+    return std::nullopt;
+  }
+
+  // The rules that place a bill or an income (`stored`, its dates, repeat
+  // and amount in a bill's fields) on the forecast's days, money out of the
+  // account or into it, each with the description of `rule` and its comment
+  // after `what`; or why it is left out.
+  void AddRules(const std::string& file, const StoredEntry& stored, int account, bool money_in,
+                const std::string& what, JournalTransaction rule) {
+    const EntryRecord& dates = stored.entry;
+    if (std::optional<LeftOutReason> fault = RuleFault(account, dates.tax_flag)) {
+      LeaveOut(file, stored, *fault);
+      return;
+    }
+    const double amount = dates.amount;
+    const std::string& checking = accounts.Checking(account);
+    rule.postings =
+        money_in ? std::vector<Posting>{{checking, amount}, {ledger_account::kDeposits, -amount}}
+                 : std::vector<Posting>{{ledger_account::kUnassigned, amount}, {checking, -amount}};
+    std::optional<CalendarDate> due = DateOf(file, stored);
+    if (!due) return;
+    rule.comment = file + " " + what + " " + std::to_string(stored.number) + ", " + rule.comment +
+                   StoredDateText(dates.month, dates.day, dates.year) + ", " +
+                   RecurrenceText(dates.tax_flag);
+    for (const std::string& head : RuleHeads(dates)) {
+      rule.head = head;
+      out.bill_rules.push_back(rule);
+    }
+    if (out.first_due_year == 0 || due->year < out.first_due_year) out.first_due_year = due->year;
+    out.last_due_year = std::max(out.last_due_year, due->year);
   }
 
   void AddBills(const StoredEntries& file) {
     for (const StoredEntry& stored : file.entries) {
       const EntryRecord& bill = stored.entry;
-      int account = bill.group_number;
       if (bill.type == kDeletedType) {
         LeaveOut(file.file, stored, LeftOutReason::kDeleted);
       } else if (bill.type != entry_type::kUnpaidBill) {
         LeaveOut(file.file, stored, LeftOutReason::kNoSuchType);
-      } else if (account < 1 || account > kAccountCount) {
-        LeaveOut(file.file, stored, LeftOutReason::kNoSuchAccount);
-      } else if (std::string_view("MYN").find(bill.tax_flag) == std::string_view::npos) {
-        LeaveOut(file.file, stored, LeftOutReason::kNoSuchRecurrence);
-      } else if (std::optional<CalendarDate> due = DateOf(file.file, stored)) {
+      } else {
         JournalTransaction rule;
-        rule.head = RuleHead(bill, *due);
         rule.description = JournalDescription(bill.remarks, "Unpaid bill");
-        rule.comment = file.file + " bill " + std::to_string(stored.number) + ", due " +
-                       StoredDateText(bill.month, bill.day, bill.year) + ", " +
-                       RecurrenceText(bill.tax_flag);
-        rule.postings = {{ledger_account::kUnassigned, bill.amount},
-                         {accounts.Checking(account), -bill.amount}};
-        out.bill_rules.push_back(std::move(rule));
-        if (out.first_due_year == 0 || due->year < out.first_due_year)
-          out.first_due_year = due->year;
-        out.last_due_year = std::max(out.last_due_year, due->year);
+        rule.comment = "due ";
+        AddRules(file.file, stored, bill.group_number, false, "bill", rule);
       }
+    }
+  }
+
+  // The expected income as rules like the bills', money into the account.
+  void AddIncome(const StoredIncomes& file) {
+    for (const StoredIncome& stored : file.incomes) {
+      const IncomeRecord& income = stored.income;
+      // For the left-out list, and the rules' dates: the income in a bill's fields.
+      StoredEntry entry{stored.number, {}};
+      entry.entry.type = income.deleted ? kDeletedIncomeState : kIncomeState;
+      entry.entry.month = income.month;
+      entry.entry.day = income.day;
+      entry.entry.year = income.year;
+      entry.entry.tax_flag = income.repeat;
+      entry.entry.amount = income.amount;
+      entry.entry.remarks = income.payee;
+      if (income.deleted) {
+        LeaveOut(file.file, entry, LeftOutReason::kDeleted);
+        continue;
+      }
+      JournalTransaction rule;
+      rule.description = JournalDescription(income.payee, "Expected income");
+      rule.comment = "from ";
+      AddRules(file.file, entry, income.account, true, "income", rule);
     }
   }
 };
@@ -107,6 +148,7 @@ JournalEntries MakeJournalEntries(const StoredData& data, const LedgerAccounts& 
   for (int k = 1; k <= kAccountCount; ++k) collector.AddEntries(data.checks[k], k);
   collector.AddEntries(data.invest, 0);
   collector.AddBills(data.unpaid);
+  collector.AddIncome(data.income);
   std::stable_sort(
       entries.transactions.begin(), entries.transactions.end(),
       [](const JournalTransaction& a, const JournalTransaction& b) { return a.head < b.head; });

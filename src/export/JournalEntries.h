@@ -13,9 +13,12 @@ namespace tw {
 
 struct JournalEntries {
   std::vector<JournalTransaction> transactions;  // in date order; file order within a date
-  std::vector<JournalTransaction> bill_rules;    // in file order
-  std::vector<LeftOutEntry> left_out;            // in file order
-  // The years of the earliest and the latest due date (0 without bills).
+  // The bills, then the expected income, as periodic rules: in file order,
+  // the rules of one bill or income together.
+  std::vector<JournalTransaction> bill_rules;
+  std::vector<LeftOutEntry> left_out;  // in file order
+  // The years of the earliest and the latest due date (0 without bills or
+  // income).
   int first_due_year = 0;
   int last_due_year = 0;
 };

@@ -10,7 +10,8 @@ void ListLeftOut(const std::vector<LeftOutEntry>& left_out, bool bills,
                  std::vector<std::string>& lines) {
   std::vector<std::string> listed;
   for (const LeftOutEntry& entry : left_out)
-    if (!bills || entry.file == kUnpaidFile) listed.push_back("  " + DescribeLeftOut(entry));
+    if (!bills || entry.file == kUnpaidFile || entry.file == kIncomeFile)
+      listed.push_back("  " + DescribeLeftOut(entry));
   if (listed.empty()) return;
   lines.push_back("");
   lines.push_back("Left out (" + std::to_string(listed.size()) + "):");
@@ -55,11 +56,12 @@ std::string JournalFileText(const JournalEntries& entries, const std::vector<std
 
 std::string BillsFileText(const JournalEntries& entries, const JournalNames& names) {
   std::vector<std::string> lines = {
-      "The unpaid bills of the Tallywix data in " + names.data_dir + ", as hledger",
-      "periodic rules, read with the journal beside this file:",
+      "The unpaid bills and the expected income of the Tallywix data in " + names.data_dir + ",",
+      "as hledger periodic rules, read with the journal beside this file:",
       "  " + ForecastCommand(entries, names),
-      "A monthly or yearly bill falls on the first of its month; its due date is in",
-      "its comment."};
+      "Each falls on the days the program's forecast places it: its due date, then",
+      "a month or a year on, a day the month lacks on the month's last day. (The",
+      "forecast's end date is not in the forecast.)"};
   ListLeftOut(entries.left_out, true, lines);
   JournalDeclarations declarations;
   declarations.Add(entries.bill_rules);

@@ -20,8 +20,8 @@ struct JournalNames {
 std::string JournalFileText(const JournalEntries& entries, const std::vector<std::string>& notes,
                             const JournalNames& names);
 
-// The bills file: a heading with the bills left out, the declarations of
-// what the rules use, then the rules.
+// The bills file: a heading with the bills and income left out, the
+// declarations of what the rules use, then the rules.
 std::string BillsFileText(const JournalEntries& entries, const JournalNames& names);
 
 }  // namespace tw

@@ -2,15 +2,20 @@
 
 #include <string_view>
 
-#include "export/CalendarDate.h"
 #include "records/DataSet.h"
 #include "records/DumpFormat.h"
+#include "text/CalendarDate.h"
 
 namespace tw {
 namespace {
 
 bool IsBill(const LeftOutEntry& left_out) {
   return left_out.file == kUnpaidFile;
+}
+
+const char* NumberWord(const LeftOutEntry& left_out) {
+  if (IsBill(left_out)) return " bill ";
+  return left_out.file == kIncomeFile ? " income " : " entry ";
 }
 
 std::string_view ReasonText(const LeftOutEntry& left_out) {
@@ -38,8 +43,8 @@ std::string DescribeLeftOut(const LeftOutEntry& left_out) {
                      StoredDateText(entry.month, entry.day, entry.year) + " $" +
                      FormatAmount(entry.amount);
   if (std::string remarks = ShownText(entry.remarks); !remarks.empty()) what += " " + remarks;
-  return left_out.file + (IsBill(left_out) ? " bill " : " entry ") +
-         std::to_string(left_out.number) + " (" + what + "): " + std::string(ReasonText(left_out));
+  return left_out.file + NumberWord(left_out) + std::to_string(left_out.number) + " (" + what +
+         "): " + std::string(ReasonText(left_out));
 }
 
 }  // namespace tw

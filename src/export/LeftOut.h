@@ -11,14 +11,14 @@ enum class LeftOutReason {
   kDeleted,           // type "Z": deleted, or a bill paid
   kNoSuchDate,        // a date no calendar holds (month 13, day 0, year 0)
   kNoSuchType,        // a type the file's kind of entry does not have
-  kNoSuchAccount,     // a bill of a checking account that does not exist
-  kNoSuchRecurrence,  // a bill neither once, monthly nor yearly
+  kNoSuchAccount,     // a bill or income of a checking account that does not exist
+  kNoSuchRecurrence,  // a bill or income neither once, monthly nor yearly
 };
 
 struct LeftOutEntry {
-  std::string file;  // "check1.dat"
-  int number = 0;    // the entry (or bill) number the user sees
-  EntryRecord entry;
+  std::string file;   // "check1.dat"
+  int number = 0;     // the entry (or bill, or income) number the user sees
+  EntryRecord entry;  // an income's in a bill's fields, its state as the type
   LeftOutReason reason = LeftOutReason::kDeleted;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "kit/Names.h"
 #include "store/Dump.h"
@@ -73,6 +74,33 @@ StoredNames ReadNames(Disk& disk, const std::string& name, std::vector<std::stri
   return stored;
 }
 
+// INCOME.DAT when it is there, made by its first use and so not noted when
+// missing; a damaged one is noted and its income left out, as the forecast
+// refuses it.
+void ReadIncome(Disk& disk, StoredData& data) {
+  StoredIncomes& stored = data.income;
+  stored.file = kIncomeFile;
+  stored.present = disk.Exists(kIncomeFile);
+  if (!stored.present) return;
+  std::unique_ptr<RandomFile> file = disk.OpenRandomReadOnly(kIncomeFile, kIncomeRecordLength);
+  if (file->size_in_bytes() % kIncomeRecordLength != 0) {
+    data.notes.push_back(stored.file + ": the last record is cut short; its income is left out");
+    return;
+  }
+  std::vector<std::uint8_t> bytes(kIncomeRecordLength);
+  for (int record = 1; record <= file->record_count(); ++record) {
+    file->Read(record, bytes.data());
+    std::optional<IncomeRecord> income = DecodeIncome(bytes);
+    if (!income) {
+      data.notes.push_back(stored.file + ": record " + std::to_string(record) +
+                           " holds no income; its income is left out");
+      stored.incomes.clear();
+      return;
+    }
+    stored.incomes.push_back({record, *income});
+  }
+}
+
 // As the program reads them: a file that is no regular file counts as
 // missing, and one whose lines run too long ends there.
 void ReadAccountNames(Disk& disk, StoredData& data) {
@@ -105,6 +133,7 @@ StoredData ReadStoredData(Disk& disk) {
   data.unpaid = ReadEntries(disk, kUnpaidFile, data.notes);
   data.invest = ReadEntries(disk, kInvestFile, data.notes);
   data.invest_names = ReadNames(disk, kInvestNamesFile, data.notes);
+  ReadIncome(disk, data);
   return data;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "records/DataSet.h"
+#include "records/IncomeRecord.h"
 #include "records/Records.h"
 #include "store/Disk.h"
 
@@ -30,6 +31,17 @@ struct StoredNames {
   std::vector<std::string> names;  // names[i] is number i + 1 (record i + 3), 20 characters
 };
 
+struct StoredIncome {
+  int number = 0;  // its record
+  IncomeRecord income;
+};
+
+struct StoredIncomes {
+  std::string file;
+  bool present = false;
+  std::vector<StoredIncome> incomes;  // none when the file is damaged
+};
+
 struct StoredData {
   std::array<std::string, kAccountCount + 1> account_names;  // 1 to 10, as read from account.tw
   std::array<StoredEntries, kAccountCount + 1> checks;       // 1 to 10
@@ -37,6 +49,7 @@ struct StoredData {
   StoredEntries unpaid;
   StoredEntries invest;
   StoredNames invest_names;
+  StoredIncomes income;  // INCOME.DAT, the expected income
   // What a reader of the export should know about the files: a file that is
   // missing or shorter than its header says.
   std::vector<std::string> notes;

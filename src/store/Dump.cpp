@@ -8,6 +8,7 @@
 
 #include "records/DataSet.h"
 #include "records/DumpFormat.h"
+#include "records/IncomeRecord.h"
 #include "records/Records.h"
 #include "store/DiskFile.h"
 #include "store/FileNames.h"
@@ -18,7 +19,8 @@
 
 // Output: for each file, a comment line with its header values, a CSV header
 // line and one row per physical record from record 2 to the end of the file,
-// or to the last record a data file can hold (kLastRecord).
+// or to the last record a data file can hold (kLastRecord); INCOME.DAT, which
+// has no header, from record 1.
 // Several files follow each other in the order given, separated by one blank
 // line; a file that cannot be read prints nothing on standard output and a
 // one-line message on standard error.
@@ -56,6 +58,7 @@ std::optional<DumpRequest> ParseArguments(const std::vector<std::string>& args) 
 }
 
 int RecordLengthByName(const std::string& name) {
+  if (SameNameIgnoringCase(name, kIncomeFile)) return kIncomeRecordLength;
   return MatchesPattern(kGroupFilesPattern, name) || SameNameIgnoringCase(name, kInvestNamesFile)
              ? kNameRecordLength
              : kEntryRecordLength;
@@ -105,6 +108,24 @@ void DumpNamesFile(RandomFile& file, int records, std::ostream& out) {
   }
 }
 
+// INCOME.DAT has no header: every record from record 1 is an income (or a
+// deleted one); a record of another state shows that byte and its fields.
+void DumpIncomeFile(RandomFile& file, int records, std::ostream& out) {
+  out << "# expected income, no header record\n";
+  out << "record,state,account,month,day,year,repeat,amount,payee\n";
+  std::vector<std::uint8_t> bytes(kIncomeRecordLength);
+  for (int record = 1; record <= records; ++record) {
+    file.Read(record, bytes.data());
+    std::vector<std::uint8_t> fields = bytes;
+    fields[income_field::kState] = kIncomeState;
+    const IncomeRecord income = *DecodeIncome(fields);
+    out << record << ',' << CsvField(TextOf(&bytes[income_field::kState], 1)) << ','
+        << income.account << ',' << income.month << ',' << income.day << ',' << income.year << ','
+        << CsvField(TextOf(&bytes[income_field::kRepeat], 1)) << ',' << FormatAmount(income.amount)
+        << ',' << CsvField(ShownText(income.payee)) << "\n";
+  }
+}
+
 }  // namespace
 
 std::string RestNotRead() {
@@ -135,7 +156,9 @@ void DumpDataFile(const std::shared_ptr<SystemCalls>& calls, const std::string& 
     notes.push_back(name + ": the last record (" + std::to_string(records) + ") has only " +
                     std::to_string(part) + " of its " + std::to_string(record_length) +
                     " bytes; the missing bytes are shown as zeros");
-  if (record_length == kNameRecordLength)
+  if (SameNameIgnoringCase(file_name, kIncomeFile) && record_length == kIncomeRecordLength)
+    DumpIncomeFile(*file, records, out);
+  else if (record_length == kNameRecordLength)
     DumpNamesFile(*file, records, out);
   else
     DumpEntryFile(*file, records, out);

@@ -12,6 +12,7 @@
 #include "companion/CompanionScenario.h"
 #include "console/Glyphs.h"
 #include "console/Printer.h"
+#include "forecast/ForecastFixture.h"
 #include "support/FakeLp.h"
 #include "text/Cp437.h"
 
@@ -126,6 +127,16 @@ bool InsideWhenRendered(const TempDir& dir, const std::string& svg,
   return render(texts, "texts") == render({}, "none");
 }
 
+// Every text of the picture inside it as rendered; when one is not, which.
+void ExpectTextsInside(const TempDir& dir, const std::string& svg) {
+  ASSERT_FALSE(svg.empty());
+  const std::vector<std::string> texts = TextElements(svg);
+  EXPECT_GE(texts.size(), 8u);
+  if (InsideWhenRendered(dir, svg, texts)) return;
+  ADD_FAILURE() << "a text runs past the edge of the picture";
+  for (const std::string& text : texts) EXPECT_TRUE(InsideWhenRendered(dir, svg, {text})) << text;
+}
+
 TEST(Picture, EveryTextLiesInsideThePictureAsRendered) {
   if (!Installed("rsvg-convert")) GTEST_SKIP() << "rsvg-convert comes with tools/install-deps.sh";
   for (int name_length : {20, 60}) {
@@ -137,14 +148,7 @@ TEST(Picture, EveryTextLiesInsideThePictureAsRendered) {
     RunPlot510(sc);
     for (const char* name : kPictures) {
       SCOPED_TRACE(std::string(name) + ", account name of " + std::to_string(name_length));
-      const std::string svg = sc.dir.Read(name);
-      ASSERT_FALSE(svg.empty());
-      const std::vector<std::string> texts = TextElements(svg);
-      EXPECT_GE(texts.size(), 8u);
-      if (InsideWhenRendered(sc.dir, svg, texts)) continue;
-      ADD_FAILURE() << "a text runs past the edge of the picture";
-      for (const std::string& text : texts)
-        EXPECT_TRUE(InsideWhenRendered(sc.dir, svg, {text})) << text;
+      ExpectTextsInside(sc.dir, sc.dir.Read(name));
     }
   }
 }
@@ -195,6 +199,62 @@ TEST(Picture, AFailedWriteIsReportedAndLeavesNothingBehind) {
   sc.Type("1{Enter}1{Enter}{Enter}sx");
   RunPlot510(sc);
   EXPECT_TRUE(sc.Shows("GRAPHS & UTILITIES"));  // after the key, the menu
+}
+
+// The forecast of account 1 from 12/20/26: $1000 and a minimum of $500, a
+// bill overdue, one on the 31st, the salary, a bill left out; the account's
+// name and the payees as long as `name_length` and the slots allow.
+void WriteForecastSet(const std::filesystem::path& dir, int name_length) {
+  StartCompanionData(dir);
+  std::ofstream(dir / "account.tw") << std::string(name_length, 'W') << "\r\n";
+  AddEntries(dir / "check1.dat", {}, 1000.00, 0, 500);
+  const std::string payee(25, 'P');
+  AddEntries(dir / "unpaid.dat", {UnpaidBill(12, 10, 26, 20.00, payee, 1, 'N'),
+                                  UnpaidBill(1, 31, 27, 800.00, payee, 1, 'M'),
+                                  UnpaidBill(13, 1, 27, 5.00, payee, 1, 'N')});
+  WriteIncomeFile(dir / kIncomeFile, {Income(1, 31, 27, 1600.00, "Salary", 1)});
+}
+
+TEST(Picture, TheForecastIsAPictureABrowserShows) {
+  if (!Installed("xmllint") || !Installed("rsvg-convert"))
+    GTEST_SKIP() << "xmllint and rsvg-convert come with tools/install-deps.sh";
+  Scenario sc({}, "12-20-2026");
+  WriteForecastSet(sc.dir.path(), 5);
+  sc.Type("3{Enter}2{Enter}{Tab}045{Enter}gs{Esc}s");  // from the graph, then from the list
+  RunPlot510(sc);
+  const std::string name = "forecast1-122026-020327.svg";
+  const std::string file = sc.File(name).string();
+  EXPECT_EQ(sc.Text(22, 2, 23), "SVG picture written to ");
+  EXPECT_NE((sc.Row(22) + sc.Row(23)).find(file), std::string::npos);
+  EXPECT_EQ(Shell("xmllint --noout '" + file + "' 2>/dev/null"), 0);
+  EXPECT_EQ(Shell("rsvg-convert '" + file + "' -o '" + file + ".png' 2>/dev/null"), 0);
+  EXPECT_EQ(sc.dir.Read(name + ".png").substr(1, 3), "PNG");
+  const std::string svg = sc.dir.Read(name);
+  for (const char* text :
+       {">FORECAST OF CHECKING ACCOUNT 1: WWWWW<", ">Period 12/20/26 - 02/03/27<",
+        ">Minimum balance $500<", ">$400<", ">$0<", ">Jan<", ">Feb<", ">12/20/26<",
+        "fill=\"#aa0000\">Lowest balance $180.00 on 01/31/27, below the minimum balance<",
+        "fill=\"#aa0000\">Left out: unpaid.dat record 4, PPPPPPPPPPPPPPPPPPPPPPPPP: no such "
+        "date<"})
+    EXPECT_NE(svg.find(text), std::string::npos) << text;
+  // The lowest balance of each of the 46 days, held from its start to its
+  // end: 92 points.
+  const std::size_t points = svg.find("<polyline points=\"");
+  ASSERT_NE(points, std::string::npos);
+  const std::string list = svg.substr(points, svg.find('"', points + 18) - points);
+  EXPECT_EQ(std::count(list.begin(), list.end(), ','), 92);
+}
+
+TEST(Picture, TheForecastsTextsLieInsideThePictureAsRendered) {
+  if (!Installed("rsvg-convert")) GTEST_SKIP() << "rsvg-convert comes with tools/install-deps.sh";
+  for (int name_length : {20, 60}) {
+    SCOPED_TRACE("account name of " + std::to_string(name_length));
+    Scenario sc({}, "12-20-2026");
+    WriteForecastSet(sc.dir.path(), name_length);
+    sc.Type("3{Enter}2{Enter}{Tab}000{Enter}s");  // today alone: the narrowest span
+    RunPlot510(sc);
+    ExpectTextsInside(sc.dir, sc.dir.Read("forecast1-122026-122026.svg"));
+  }
 }
 
 TEST(Printout, EveryPageAsTextWithAFormFeedAfterIt) {

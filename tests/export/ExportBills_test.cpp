@@ -5,6 +5,7 @@
 
 #include "export/ExportFixture.h"
 #include "export/LedgerTools.h"
+#include "text/CalendarDate.h"
 
 namespace tw::test {
 namespace {
@@ -49,12 +50,17 @@ TEST_F(ExportBills, ForecastShowsEachBillWhenItFallsDue) {
       EXPECT_DOUBLE_EQ(line.amount, -30.00);
     }
   }
-  std::vector<std::string> monthly;
-  for (int month = 1; month <= 12; ++month)
-    monthly.push_back("1985-" + std::string(month < 10 ? "0" : "") + std::to_string(month) + "-01");
-  EXPECT_EQ(dates["Phone"], monthly);
-  EXPECT_EQ(dates["Paper"], monthly);
-  EXPECT_EQ(dates["Insurance"], std::vector<std::string>{"1985-03-01"});
+  // Each on its due day; the bill due on the 31st on the last day of the
+  // months without one.
+  std::vector<std::string> fifteenths, last_days;
+  for (int month = 1; month <= 12; ++month) {
+    const std::string start = "1985-" + std::string(month < 10 ? "0" : "") + std::to_string(month);
+    fifteenths.push_back(start + "-15");
+    last_days.push_back(start + "-" + std::to_string(DaysInMonth(1985, month)));
+  }
+  EXPECT_EQ(dates["Phone"], fifteenths);
+  EXPECT_EQ(dates["Paper"], last_days);
+  EXPECT_EQ(dates["Insurance"], std::vector<std::string>{"1985-03-10"});
   EXPECT_EQ(dates["Dentist"], std::vector<std::string>{"1985-04-20"});
   EXPECT_EQ(dates["Due 2/31"], std::vector<std::string>{"1985-02-28"});
   EXPECT_EQ(dates["Opening"], std::vector<std::string>{"1985-01-01"});
@@ -66,7 +72,7 @@ TEST_F(ExportBills, AYearlyBillFallsDueEveryYear) {
   std::vector<std::string> dates;
   for (const RegisterLine& line : Forecast("1985-01-01..1988-01-01", "Assets:Checking:2"))
     dates.push_back(line.date);
-  EXPECT_EQ(dates, (std::vector<std::string>{"1985-03-01", "1986-03-01", "1987-03-01"}));
+  EXPECT_EQ(dates, (std::vector<std::string>{"1985-03-10", "1986-03-10", "1987-03-10"}));
 }
 
 TEST_F(ExportBills, ForecastBalanceIsTheBalanceLessTheBills) {
@@ -98,8 +104,8 @@ TEST_F(ExportBills, BillsThatCannotFallDueAreListed) {
   std::string bills = data.dir.Read("tallywix.bills.journal");
   for (const std::string& line : expected)
     EXPECT_NE(bills.find(";   " + line + "\n"), std::string::npos) << line;
-  EXPECT_NE(bills.find("~ monthly from 1985-01-01  Phone  ; unpaid.dat bill 1, due 1/15/85, "
-                       "monthly\n"),
+  EXPECT_NE(bills.find("~ every 15th day of month from 1985-01-15  Phone  ; unpaid.dat bill 1, "
+                       "due 1/15/85, monthly\n"),
             std::string::npos);
   EXPECT_NE(bills.find("~ 1985-02-28  Due 2/31  ; unpaid.dat bill 9, due 2/31/85, once\n"),
             std::string::npos);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "export/ExportFixture.h"
+#include "forecast/ForecastFixture.h"
 #include "store/Dump.h"
 
 namespace tw::test {
@@ -23,7 +24,8 @@ std::vector<std::string> DataFileNames() {
     names.push_back(CheckFileName(k));
     names.push_back(GroupFileName(k));
   }
-  for (const char* name : {kUnpaidFile, kInvestFile, kInvestNamesFile}) names.push_back(name);
+  for (const char* name : {kUnpaidFile, kInvestFile, kInvestNamesFile, kIncomeFile})
+    names.push_back(name);
   return names;
 }
 
@@ -42,6 +44,7 @@ class ExportCsv : public ::testing::Test {
     data.InvestmentNames({"Bonds"});
     data.Investments({MakeEntry('P', 1, 10, 85, 1000.00, "Buy", 1)});
     data.Bills({Bill(1, 15, 85, 30.00, "Phone", 1, 'M')});
+    WriteIncomeFile(data.dir / kIncomeFile, {Income(1, 31, 85, 900.00, "Salary")});
   }
   ExportData data;
 };
@@ -66,7 +69,7 @@ TEST_F(ExportCsv, GoesIntoTheFolderGivenAndMakesIt) {
   options.journal_wanted = false;
   ExportResult result = data.Export(options);
   EXPECT_EQ(result.written.size(), DataFileNames().size());
-  EXPECT_EQ((elsewhere / "deep/er/invcat.csv").string(), result.written.back().string());
+  EXPECT_EQ((elsewhere / "deep/er/income.csv").string(), result.written.back().string());
   EXPECT_EQ(elsewhere.Read("deep/er/group1.csv"), Dumped(data.dir / "GROUP1.dat"));
   EXPECT_FALSE(std::filesystem::exists(data.Journal()));
   EXPECT_FALSE(std::filesystem::exists(data.dir / "csv"));

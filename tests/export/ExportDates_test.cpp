@@ -6,11 +6,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "export/CalendarDate.h"
 #include "export/ExportFixture.h"
 #include "export/JournalAmount.h"
 #include "export/LedgerTools.h"
 #include "records/Mbf.h"
+#include "text/CalendarDate.h"
 
 namespace tw::test {
 namespace {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "records/DumpFormat.h"
+#include "records/IncomeRecord.h"
 #include "records/Records.h"
 #include "support/TempDir.h"
 
@@ -95,6 +96,36 @@ TEST_F(DumpTest, ANamesFileIsKnownByItsNameWhateverTheCase) {
   DumpRun forced = Dump({"--record-length", "46", Path("group1.dat")});
   EXPECT_EQ(forced.status, 0);
   EXPECT_TRUE(forced.out.starts_with("# next_record=")) << forced.out;
+}
+
+TEST_F(DumpTest, TheIncomeFileIsOneRowPerRecordFromTheFirst) {
+  IncomeRecord salary;
+  salary.account = 2;
+  salary.month = 1;
+  salary.day = 31;
+  salary.year = 27;
+  salary.repeat = 'M';
+  salary.amount = 1500;
+  salary.payee = "Salary, \"net\"";
+  IncomeRecord deleted = salary;
+  deleted.deleted = true;
+  deleted.repeat = 'N';
+  std::vector<std::uint8_t> odd = EncodeIncome(salary);
+  odd[0] = 'x';
+  std::string bytes;
+  for (const auto& record : {EncodeIncome(salary), EncodeIncome(deleted), odd})
+    bytes.append(record.begin(), record.end());
+  dir_.Write("income.dat", bytes + "cut");
+  DumpRun run = Dump({Path("INCOME.DAT")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "# expected income, no header record\n"
+            "record,state,account,month,day,year,repeat,amount,payee\n"
+            "1,I,2,1,31,27,M,1500.00,\"Salary, \"\"net\"\"\"\n"
+            "2,Z,2,1,31,27,N,1500.00,\"Salary, \"\"net\"\"\"\n"
+            "3,x,2,1,31,27,M,1500.00,\"Salary, \"\"net\"\"\"\n"
+            "4,c,29813,0,0,0,,0.00,\n");
+  EXPECT_NE(run.err.find("3 of its 43 bytes"), std::string::npos) << run.err;
 }
 
 TEST_F(DumpTest, ATruncatedLastRecordIsShownWithZerosAndAWarning) {

@@ -35,6 +35,7 @@ fail  reports/Report.cpp         invest/Invest.h
 fail  reports/Report.cpp         utilities/Utilities.h
 fail  shell/Dispatcher.cpp       cli/Home.h
 fail  extra/Extra.cpp            text/Cp437.h
+fail  forecast/Projection.cpp    kit/Frame.h
 pass  shell/Dispatcher.cpp       reports/Report.h
 pass  checking/PayBills.cpp      utilities/Pack.h
 pass  checking/PayBills.cpp      checking/Entry.h

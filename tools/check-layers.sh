@@ -27,10 +27,11 @@ checking   $KIT checking
 reports    $KIT reports
 invest     $KIT invest reports
 utilities  $KIT utilities
-companion  $KIT companion export import
-import     $KIT import
-export     $KIT export
-cli        $KIT shell checking reports invest utilities companion import export cli
+companion  $KIT companion export import reconcile
+import     $KIT import reconcile
+export     $KIT export reconcile
+reconcile  $BASE reconcile
+cli        $KIT shell checking reports invest utilities companion import export reconcile cli
 "
 
 # The direct calls between programs: files (patterns) that may include more

@@ -29,6 +29,7 @@ inline constexpr CommandText kTallywixCommand{
     "       tallywix dump [--record-length 20|46] FILE...\n"
     "       tallywix export [--journal FILE] [--csv DIR] [DIR]\n"
     "       tallywix import [OPTION...] FILE [DIR]\n"
+    "       tallywix reconcile [OPTION...] [DIR]\n"
     "       tallywix backups [DIR]\n"
     "       tallywix --help | --version\n"
     "\n"
@@ -44,7 +45,9 @@ inline constexpr CommandText kTallywixCommand{
     "for hledger and ledger (tallywix.journal), its unpaid bills as periodic rules\n"
     "beside it, and every data file as CSV (csv/), printing each path. import adds\n"
     "a bank statement (OFX, QFX or CSV) to a checking account (tallywix import\n"
-    "--help tells how). backups lists the backups the utilities took of the data\n"
+    "--help tells how). reconcile marks a checking account's entries cleared on a\n"
+    "bank statement, lists the statements kept and re-checks them (tallywix\n"
+    "reconcile --help). backups lists the backups the utilities took of the data\n"
     "directory.\n"
     "\n"
     "Environment: TALLYWIX_HOME, TALLYWIX_DRIVE_A..TALLYWIX_DRIVE_D (the drive\n"
@@ -52,7 +55,8 @@ inline constexpr CommandText kTallywixCommand{
     "(MM-DD-YYYY), TALLYWIX_COMPANION, TALLYWIX_MONO=1, TALLYWIX_SOUND=off,\n"
     "NO_COLOR, XDG_STATE_HOME (the backups).\n"
     "Exit status: 0 ended, 1 a file dump could not read, a failed export, an\n"
-    "import that saved nothing or the data directory in use by another program,\n"
+    "import that saved nothing, a reconcile with a difference left or a statement\n"
+    "that no longer holds, or the data directory in use by another program,\n"
     "2 a usage error or nowhere to run, 3 the keys ran out. See tallywix(1).\n"};
 
 // Fills `options` from the words after the program's name. Returns the exit

@@ -1,6 +1,6 @@
 // The command line of tallywix: interactive on the terminal, headless with
 // --keys, the dump of data files, the export of a data directory, the import
-// of bank statements and the list of its backups.
+// of bank statements, their reconcile and the list of its backups.
 
 #include <filesystem>
 #include <iostream>
@@ -11,6 +11,7 @@
 #include "cli/ExportCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/Launch.h"
+#include "cli/ReconcileCommand.h"
 #include "cli/Settings.h"
 #include "shell/Menus.h"
 #include "store/Dump.h"
@@ -29,6 +30,11 @@ int main(int argc, char** argv) {
     std::error_code ec;
     return tw::RunImport({args.begin() + 1, args.end()}, tw::ReadSettings(),
                          std::filesystem::current_path(ec), std::cout, std::cerr);
+  }
+  if (!args.empty() && args[0] == "reconcile") {
+    std::error_code ec;
+    return tw::RunReconcile({args.begin() + 1, args.end()}, tw::ReadSettings(),
+                            std::filesystem::current_path(ec), std::cout, std::cerr);
   }
   const tw::ProgramKind tallywix{
       tw::kTallywixCommand,

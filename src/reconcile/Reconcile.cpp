@@ -75,6 +75,7 @@ StatementBlock BlockOf(const Reconcile& r, char kind) {
   block.opening = AmountOf(r.opening);
   block.ending = AmountOf(r.ending);
   block.difference = AmountOf(r.Difference());
+  block.opening_given = r.opening_from == OpeningFrom::kTyped;
   block.entries = MarkedEntries(r);
   return block;
 }
@@ -160,7 +161,9 @@ int MarkFromDraft(Reconcile& r, const StatementBlock& draft) {
 }
 
 StatementRequest DraftRequest(const StatementBlock& draft) {
-  return {draft.account, draft.date, CentsOf(draft.ending), CentsOf(draft.opening)};
+  std::optional<std::int64_t> opening;
+  if (draft.opening_given) opening = CentsOf(draft.opening);
+  return {draft.account, draft.date, CentsOf(draft.ending), opening};
 }
 
 void FinishReconcile(DataFiles& files, const Reconcile& r, const std::string& today) {

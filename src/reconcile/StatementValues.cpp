@@ -67,14 +67,18 @@ std::optional<StoredDay> ReadStatementDate(std::string_view text) {
   return date;
 }
 
+std::optional<std::int64_t> StatementCents(double amount) {
+  // Far beyond the bound before cents are counted, which could not hold it.
+  if (!(std::fabs(amount) < 1e12)) return std::nullopt;
+  const std::int64_t cents = CentsOf(amount);
+  if (cents > kLargestStatementCents || cents < -kLargestStatementCents) return std::nullopt;
+  return cents;
+}
+
 std::optional<std::int64_t> ReadStatementBalance(std::string_view text) {
   if (text.find_first_not_of(" \t") == std::string_view::npos) return std::nullopt;
   std::optional<double> amount = AmountValue(text);
-  // Far beyond the bound before cents are counted, which could not hold it.
-  if (!amount || !(std::fabs(*amount) < 1e12)) return std::nullopt;
-  const std::int64_t cents = CentsOf(*amount);
-  if (cents > kLargestStatementCents || cents < -kLargestStatementCents) return std::nullopt;
-  return cents;
+  return amount ? StatementCents(*amount) : std::nullopt;
 }
 
 }  // namespace tw

@@ -15,9 +15,12 @@ namespace tw {
 // (1969-1999 and 2001-2068). nullopt for anything else.
 std::optional<StoredDay> ReadStatementDate(std::string_view text);
 
-// An amount by the one reading of money amounts, within the ±1,000,000 a
-// statement's balance may have, in cents; nullopt for anything else (a
-// blank text too).
+// The amount in cents when it is within the ±1,000,000 a statement's
+// balance may have; nullopt beyond.
+std::optional<std::int64_t> StatementCents(double amount);
+
+// An amount by the one reading of money amounts (AmountValue), within the
+// bound of StatementCents; nullopt for anything else (a blank text too).
 std::optional<std::int64_t> ReadStatementBalance(std::string_view text);
 
 }  // namespace tw

@@ -59,7 +59,8 @@ StatementRecordBytes EncodeStatementHead(const StatementBlock& block) {
   PutAmount(bytes, kEnding, block.ending);
   PutAmount(bytes, kDifference, block.difference);
   PutDay(bytes, kReconciledMonth, kReconciledDay, kReconciledYear, block.reconciled);
-  bytes[kFlags] = block.balance_given ? kBalanceGiven : 0;
+  bytes[kFlags] = static_cast<std::uint8_t>((block.balance_given ? kBalanceGiven : 0) |
+                                            (block.opening_given ? kOpeningGiven : 0));
   return bytes;
 }
 
@@ -90,6 +91,7 @@ StatementBlock DecodeStatementHead(const StatementRecordBytes& bytes) {
   block.difference = FromMbf(&bytes[kDifference]);
   block.reconciled = GetDay(bytes, kReconciledMonth, kReconciledDay, kReconciledYear);
   block.balance_given = (bytes[kFlags] & kBalanceGiven) != 0;
+  block.opening_given = (bytes[kFlags] & kOpeningGiven) != 0;
   return block;
 }
 

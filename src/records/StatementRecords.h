@@ -36,7 +36,9 @@ namespace statement_field {
 inline constexpr int kKind = 0, kAccount = 1, kEntries = 3, kMonth = 5, kDay = 7, kYear = 9,
                      kOpening = 11, kEnding = 19, kDifference = 27, kReconciledMonth = 35,
                      kReconciledDay = 37, kReconciledYear = 39, kFlags = 41;
-inline constexpr std::uint8_t kBalanceGiven = 1;  // in kFlags: an import gave the ending balance
+// In kFlags: an import gave the ending balance; the user gave the opening
+// balance of a first statement.
+inline constexpr std::uint8_t kBalanceGiven = 1, kOpeningGiven = 2;
 }  // namespace statement_field
 
 // Byte offsets of the entry record's fields.
@@ -69,6 +71,7 @@ struct StatementBlock {
   double difference = 0;  // what was left when the reconcile finished
   StoredDay reconciled;   // when, the year of four digits
   bool balance_given = true;
+  bool opening_given = false;
   std::vector<KeptEntry> entries;
   int record = 0;  // of the head, when read from the file
 };

@@ -109,7 +109,7 @@ void DumpNamesFile(RandomFile& file, int records, std::ostream& out) {
 void DumpStatementsFile(RandomFile& file, int records, std::ostream& out) {
   out << "# statements\n";
   out << "record,kind,account,entries,month,day,year,type,check,amount,payee,match,opening,ending,"
-         "difference,reconciled,balance_given\n";
+         "difference,reconciled,balance_given,opening_given\n";
   StatementRecordBytes bytes;
   for (int record = 1; record <= records; ++record) {
     file.Read(record, bytes.data());
@@ -119,7 +119,7 @@ void DumpStatementsFile(RandomFile& file, int records, std::ostream& out) {
       out << ",," << e.date.month << ',' << e.date.day << ',' << e.date.year << ','
           << CsvField(TextOf(&bytes[kept_entry_field::kType], 1)) << ',' << e.check_number << ','
           << FormatAmount(e.amount) << ',' << CsvField(ShownText(e.payee)) << ','
-          << CsvField(TextOf(&bytes[kept_entry_field::kMatch], 1)) << ",,,,,\n";
+          << CsvField(TextOf(&bytes[kept_entry_field::kMatch], 1)) << ",,,,,,\n";
       continue;
     }
     StatementBlock head = DecodeStatementHead(bytes);
@@ -130,7 +130,7 @@ void DumpStatementsFile(RandomFile& file, int records, std::ostream& out) {
         << head.date.month << ',' << head.date.day << ',' << head.date.year << ",,,,,,"
         << FormatAmount(head.opening) << ',' << FormatAmount(head.ending) << ','
         << FormatAmount(head.difference) << ',' << reconciled << ','
-        << (head.balance_given ? 'Y' : 'N') << "\n";
+        << (head.balance_given ? 'Y' : 'N') << ',' << (head.opening_given ? 'Y' : 'N') << "\n";
   }
 }
 

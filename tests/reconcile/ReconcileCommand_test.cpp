@@ -282,7 +282,10 @@ TEST(ReconcileCommand, StatementsInTurnThenTheReCheckFindsWhatTheCheckingProgram
 
   if (Installed("hledger")) {
     const std::filesystem::path journal = d.sc.dir.path() / "books.journal";
-    ExportDataSet(d.sc.dir.path(), {.journal = journal, .csv_wanted = false});
+    ExportOptions options;
+    options.journal = journal;
+    options.csv_wanted = false;
+    ExportDataSet(d.sc.dir.path(), options);
     EXPECT_DOUBLE_EQ(
         BalanceOf(HledgerBalances({journal}, "--cleared -e 2024-06-01"), "Assets:Checking:1"),
         2607.82);

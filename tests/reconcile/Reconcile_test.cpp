@@ -217,6 +217,10 @@ TEST(Reconcile, AnImportWithoutABalanceProposesNothingAndAnotherImportReplacesIt
 
 TEST(Reconcile, ADraftKeepsTheMarksAndIsDroppedWhenTheStatementIsFinished) {
   MonthData d;
+  // An opening balance the entries gave is counted again when the draft is
+  // gone on with; one the user gave is kept.
+  KeepDraft(d.sc.s.files, d.Open(Day(3, 31, 24), CentsOf(2450)));
+  EXPECT_EQ(DraftRequest(*ReadKeptStatements(d.sc.s.files).DraftOf(1)).opening, std::nullopt);
   Reconcile r = d.Open(Day(3, 31, 24), CentsOf(2450), 190000);
   r.listed[1].marked = true;  // Payroll
   KeepDraft(d.sc.s.files, r);

@@ -18,6 +18,7 @@ StatementBlock Statement() {
   block.difference = 0.01;
   block.reconciled = {4, 3, 2024};
   block.balance_given = false;
+  block.opening_given = true;
   KeptEntry check;
   check.date = {3, 1, 24};
   check.type = 'C';
@@ -50,6 +51,7 @@ TEST(StatementRecords, ABlockReadsBackAsItWasWritten) {
   EXPECT_EQ(back.difference, 0.01);
   EXPECT_EQ(back.reconciled, block.reconciled);
   EXPECT_FALSE(back.balance_given);
+  EXPECT_TRUE(back.opening_given);
   ASSERT_EQ(back.entries.size(), 2u);
   EXPECT_EQ(back.entries[0].payee, block.entries[0].payee);
   EXPECT_EQ(back.entries[0].check_number, 301);

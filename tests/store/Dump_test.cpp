@@ -129,9 +129,9 @@ TEST_F(DumpTest, TheStatementsFileShowsItsHeadsAndEntriesUnderOneSetOfColumns) {
   EXPECT_EQ(run.out,
             "# statements\n"
             "record,kind,account,entries,month,day,year,type,check,amount,payee,match,opening,"
-            "ending,difference,reconciled,balance_given\n"
-            "1,S,2,1,3,31,24,,,,,,-12.50,1500.00,0.25,04-03-2024,Y\n"
-            "2,E,,,3,2,24,C,102,265.50,\"Caf\xC3\xA9, Inc.\",L,,,,,\n");
+            "ending,difference,reconciled,balance_given,opening_given\n"
+            "1,S,2,1,3,31,24,,,,,,-12.50,1500.00,0.25,04-03-2024,Y,N\n"
+            "2,E,,,3,2,24,C,102,265.50,\"Caf\xC3\xA9, Inc.\",L,,,,,,\n");
   EXPECT_EQ(run.err, "");
 }
 

@@ -29,7 +29,7 @@ invest     $KIT invest reports
 utilities  $KIT utilities
 companion  $KIT companion export import reconcile
 import     $KIT import reconcile
-export     $KIT export reconcile
+export     $KIT export
 reconcile  $BASE reconcile
 cli        $KIT shell checking reports invest utilities companion import export reconcile cli
 "

@@ -11,8 +11,15 @@
 
 namespace tw {
 
+// A comment line of the journal on a date: a kept statement.
+struct JournalNote {
+  std::string date;  // "2024-03-31"
+  std::string text;
+};
+
 struct JournalEntries {
   std::vector<JournalTransaction> transactions;  // in date order; file order within a date
+  std::vector<JournalNote> statements;           // in date order; file order within a date
   std::vector<JournalTransaction> bill_rules;    // in file order
   std::vector<LeftOutEntry> left_out;            // in file order
   // The years of the earliest and the latest due date (0 without bills).

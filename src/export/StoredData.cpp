@@ -69,6 +69,30 @@ StoredNames ReadNames(Disk& disk, const std::string& name, std::vector<std::stri
   return stored;
 }
 
+// The statements file is made by the first reconcile: missing, it is no
+// note. Damaged, its statements are left out with a note.
+StoredStatements ReadStatements(Disk& disk, std::vector<std::string>& notes) {
+  StoredStatements stored;
+  stored.file = kStatementsFile;
+  stored.present = disk.Exists(kStatementsFile);
+  if (!stored.present) return stored;
+  std::unique_ptr<RandomFile> file =
+      disk.OpenRandomReadOnly(kStatementsFile, kStatementRecordLength);
+  const bool cut_short = file->size_in_bytes() % kStatementRecordLength != 0;
+  std::vector<StatementRecordBytes> records(file->record_count() - (cut_short ? 1 : 0));
+  for (std::size_t i = 0; i < records.size(); ++i)
+    file->Read(static_cast<int>(i) + 1, records[i].data());
+  DecodedStatements decoded = DecodeStatements(records, cut_short);
+  if (!decoded.damage.empty()) {
+    notes.push_back(stored.file + ": damaged (" + decoded.damage +
+                    "); its statements are left out");
+    return stored;
+  }
+  for (StatementBlock& block : decoded.blocks)
+    if (block.kind == statement_kind::kStatement) stored.reconciled.push_back(std::move(block));
+  return stored;
+}
+
 void ReadAccountNames(Disk& disk, StoredData& data) {
   if (!disk.Exists(kAccountNamesFile)) return;
   std::unique_ptr<TextReader> reader = disk.OpenText(kAccountNamesFile);
@@ -95,6 +119,7 @@ StoredData ReadStoredData(Disk& disk) {
   data.unpaid = ReadEntries(disk, kUnpaidFile, data.notes);
   data.invest = ReadEntries(disk, kInvestFile, data.notes);
   data.invest_names = ReadNames(disk, kInvestNamesFile, data.notes);
+  data.statements = ReadStatements(disk, data.notes);
   return data;
 }
 

@@ -9,6 +9,7 @@
 
 #include "records/DataSet.h"
 #include "records/Records.h"
+#include "records/StatementRecords.h"
 #include "store/Disk.h"
 
 namespace tw {
@@ -30,6 +31,12 @@ struct StoredNames {
   std::vector<std::string> names;  // names[i] is number i + 1 (record i + 3), 20 characters
 };
 
+struct StoredStatements {
+  std::string file;
+  bool present = false;
+  std::vector<StatementBlock> reconciled;  // the statements kept, in file order
+};
+
 struct StoredData {
   std::array<std::string, kAccountCount + 1> account_names;  // 1 to 10, as read from account.tw
   std::array<StoredEntries, kAccountCount + 1> checks;       // 1 to 10
@@ -37,8 +44,9 @@ struct StoredData {
   StoredEntries unpaid;
   StoredEntries invest;
   StoredNames invest_names;
+  StoredStatements statements;
   // What a reader of the export should know about the files: a file that is
-  // missing or shorter than its header says.
+  // missing or shorter than its header says, a statements file damaged.
   std::vector<std::string> notes;
   // Whether any file of the data set is there at all.
   bool AnyPresent() const;

@@ -286,6 +286,10 @@ TEST(ReconcileCommand, StatementsInTurnThenTheReCheckFindsWhatTheCheckingProgram
     options.journal = journal;
     options.csv_wanted = false;
     ExportDataSet(d.sc.dir.path(), options);
+    const std::string text = d.sc.dir.Read("books.journal");
+    EXPECT_NE(text.find("; 2024-04-30 statement of Assets:Checking:1: opening $2382.82, ending "
+                        "$2352.82, difference $0.00, 2 cleared"),
+              std::string::npos);
     EXPECT_DOUBLE_EQ(
         BalanceOf(HledgerBalances({journal}, "--cleared -e 2024-06-01"), "Assets:Checking:1"),
         2607.82);

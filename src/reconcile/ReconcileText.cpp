@@ -99,11 +99,11 @@ std::string OpeningLine(const Reconcile& r) {
     case OpeningFrom::kLastStatement:
       return opening + "where the statement of " + DayText(r.last->date) + " closed";
     case OpeningFrom::kTyped:
-      return opening + "as given for the account's first statement";
+      return opening + "as given for the first statement";
     case OpeningFrom::kVerifiedEntries:
       break;
   }
-  return opening + "the entries verified so far (the account's first statement)";
+  return opening + "the entries verified so far (first statement)";
 }
 
 std::string MarkedLine(const Reconcile& r) {

@@ -36,8 +36,7 @@ TEST(ReconcileCommand, AMonthAfterItsImportIsClearedFromTheImportAndFinished) {
   EXPECT_EQ(run.out,
             "The statement the last import recorded.\n"
             "Account 1 (check1.dat), statement of 03/31/24, ending balance 2,382.82\n"
-            "Opening balance 2,000.00: the entries verified so far (the account's first "
-            "statement)\n"
+            "Opening balance 2,000.00: the entries verified so far (first statement)\n"
             "Marked as the list opened: the entries the last import added or matched\n"
             "Entries not verified, dated on or before 03/31/24:\n"
             "  [x]     2  03/01/24  301      Rent                           -800.00  (import)\n"

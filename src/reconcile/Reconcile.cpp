@@ -86,7 +86,10 @@ void RefuseChanged(DataFiles& files, const Reconcile& r) {
   bool same = files.header.next_record == r.next_record && files.header.balance == r.balance;
   for (const ListedEntry& listed : r.listed) {
     if (!same || !listed.marked) continue;
-    same = files.ReadEntryBytes(listed.record) == EncodeEntry(listed.entry);
+    // Through the codec both ways: an amount the file holds to more bits
+    // than a double reads back the same as it was read.
+    same =
+        EncodeEntry(DecodeEntry(files.ReadEntryBytes(listed.record))) == EncodeEntry(listed.entry);
   }
   if (!same)
     throw ReconcileError(r.check_file + " changed since the reconcile read it: nothing written");

@@ -123,6 +123,19 @@ TEST(Reconcile, ACheckFileChangedSinceItWasReadIsNotWrittenTo) {
   EXPECT_FALSE(std::filesystem::exists(d.sc.File(kStatementsFile)));
 }
 
+TEST(Reconcile, AnAmountStoredToMoreBitsThanADoubleHoldsIsNoChangeOfTheFile) {
+  ReconcileData d;
+  d.Add({MakeEntry('D', 3, 15, 24, 1250, "Payroll")});
+  EntryBytes bytes = EncodeEntry(d.sc.Entry("check1.dat", 1));
+  bytes[entry_field::kAmount] |= 1;  // the lowest of MBF's 56 bits of mantissa
+  WriteRecord(d.sc.File("check1.dat"), 2, {bytes.begin(), bytes.end()});
+  d.sc.s.files.CloseAll();
+  Reconcile r = d.Open(Day(3, 31, 24), CentsOf(1250));
+  r.listed[0].marked = true;
+  FinishReconcile(d.sc.s.files, r, ReconcileData::kToday);
+  EXPECT_EQ(d.sc.Entry("check1.dat", 1).verified_flag, 'Y');
+}
+
 TEST(Reconcile, AFailingDiskWritesNeitherFile) {
   ReconcileData d(std::make_shared<FailingWriteAt>(0));
   d.Add({MakeEntry('D', 3, 15, 24, 1250, "Payroll")});

@@ -151,7 +151,8 @@ TEST(ReconcileScreen, EscKeepsTheMarksAsADraftThatTheNextStartOffersToGoOnWith) 
   EXPECT_TRUE(d.At(6, 29, "RECONCILE WITH A STATEMENT"));  // back in the reconcile's menu
   EXPECT_EQ(d.sc.Bytes("check1.dat"), check_file);
   d.sc.s.files.CloseAll();
-  const StatementBlock* draft = ReadKeptStatements(d.sc.s.files).DraftOf(1);
+  const KeptStatements kept = ReadKeptStatements(d.sc.s.files);
+  const StatementBlock* draft = kept.DraftOf(1);
   ASSERT_NE(draft, nullptr);
   EXPECT_EQ(draft->entries.size(), 1u);
 
@@ -183,9 +184,9 @@ TEST(ReconcileScreen, FinishingWithADifferenceAsksFirstAndKeepsTheDifference) {
   d.Run(list + "{Enter}N{Enter}Y");
   EXPECT_TRUE(d.sc.Shows("0 entries verified; the statement is kept with a difference of -10.00."));
   d.sc.s.files.CloseAll();
-  const StatementBlock* kept = ReadKeptStatements(d.sc.s.files).LastStatement(1);
-  ASSERT_NE(kept, nullptr);
-  EXPECT_EQ(CentsOf(kept->difference), -1000);
+  const KeptStatements kept = ReadKeptStatements(d.sc.s.files);
+  ASSERT_NE(kept.LastStatement(1), nullptr);
+  EXPECT_EQ(CentsOf(kept.LastStatement(1)->difference), -1000);
   EXPECT_EQ(d.sc.Header("check1.dat").date_last_balanced, "04-03-24");
 }
 

@@ -54,8 +54,8 @@ void PrintReconcile(const Reconcile& r, const std::string& marks_from, std::ostr
         << (listed.from_import ? "  (import)" : "") << "\n";
   }
   if (!r.later.empty())
-    out << r.later.size() << (r.later.size() == 1 ? " entry" : " entries") << " dated after "
-        << DayText(r.date) << " not listed: they do not count.\n";
+    out << EntriesText(r.later.size()) << " dated after " << DayText(r.date)
+        << " not listed: they do not count.\n";
   out << MarkedLine(r) << "\n";
 }
 
@@ -97,8 +97,7 @@ int Reconciled(Session& s, const ReconcileOptions& options, std::ostream& out) {
     return exit_status::kEnded;
   }
   FinishReconcile(s.files, r, s.clock.Today());
-  out << "Finished: " << r.MarkedCount() << (r.MarkedCount() == 1 ? " entry" : " entries")
-      << " verified, the statement kept.\n";
+  out << "Finished: " << EntriesText(r.MarkedCount()) << " verified, the statement kept.\n";
   return exit_status::kEnded;
 }
 
@@ -113,11 +112,11 @@ int Listed(Session& s, std::ostream& out) {
           << DayText(import->date)
           << (import->balance_given ? ", ending balance " + MoneyText(CentsOf(import->ending))
                                     : ", without an ending balance")
-          << ", " << import->entries.size() << " entries\n";
+          << ", " << EntriesText(import->entries.size()) << "\n";
     if (const StatementBlock* draft = kept.DraftOf(account))
       out << "Account " << account << ": the reconcile of the statement of " << DayText(draft->date)
           << " (ending " << MoneyText(CentsOf(draft->ending)) << ") is unfinished, "
-          << draft->entries.size() << " entries marked\n";
+          << EntriesText(draft->entries.size()) << " marked\n";
   }
   return exit_status::kEnded;
 }

@@ -82,8 +82,7 @@ bool AskGoOnWithDraft(Session& s, const StatementBlock& draft, bool& left) {
           "The reconcile of the statement of " + DayText(draft.date) + ", ending balance " +
               MoneyText(CentsOf(draft.ending)) + ",");
   WriteAt(s, 10, kLabelCol,
-          "was left unfinished with " + std::to_string(draft.entries.size()) +
-              (draft.entries.size() == 1 ? " entry" : " entries") + " marked.");
+          "was left unfinished with " + EntriesText(draft.entries.size()) + " marked.");
   WriteAt(s, 12, kLabelCol, "Go on where you left it? (Y/N) [ ]");
   FieldTable table;
   table.fields[table.count++] = {12, kLabelCol + 32, kLabelCol + 32};

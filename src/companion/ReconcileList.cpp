@@ -119,9 +119,8 @@ void ShowFinished(Session& s, const Reconcile& r) {
           "Account " + std::to_string(r.account) + ", statement of " + DayText(r.date) +
               ", ending balance " + MoneyText(r.ending) + ":");
   WriteAt(s, 10, 5,
-          std::to_string(r.MarkedCount()) + (r.MarkedCount() == 1 ? " entry" : " entries") +
-              " verified; the statement is kept with a difference of " + MoneyText(r.Difference()) +
-              ".");
+          EntriesText(r.MarkedCount()) + " verified; the statement is kept with a difference of " +
+              MoneyText(r.Difference()) + ".");
   WriteAt(s, 23, 3, "Press a key to return to the menu");
   s.console.ReadKey();
 }

@@ -60,6 +60,10 @@ std::string ProblemLine(const EntryProblem& problem) {
 
 }  // namespace
 
+std::string EntriesText(std::size_t count) {
+  return Plural(count, "entry", "entries");
+}
+
 std::string DayText(const StoredDay& day) {
   char text[24];
   std::snprintf(text, sizeof text, "%02d/%02d/%02d", day.month, day.day, day.year);
@@ -107,8 +111,8 @@ std::string OpeningLine(const Reconcile& r) {
 }
 
 std::string MarkedLine(const Reconcile& r) {
-  return "Marked " + std::to_string(r.MarkedCount()) + " of " +
-         Plural(r.listed.size(), "entry", "entries") + ": " + MoneyText(r.MarkedCents());
+  return "Marked " + std::to_string(r.MarkedCount()) + " of " + EntriesText(r.listed.size()) +
+         ": " + MoneyText(r.MarkedCents());
 }
 
 std::string SuggestionLine(const Reconcile& r, const Suggestion& suggestion) {
@@ -142,8 +146,8 @@ std::string StatementLine(const StatementBlock& statement) {
   return "Account " + std::to_string(statement.account) + ", statement of " +
          DayText(statement.date) + ": opening " + MoneyText(CentsOf(statement.opening)) +
          ", ending " + MoneyText(CentsOf(statement.ending)) + ", difference " +
-         MoneyText(CentsOf(statement.difference)) + ", " +
-         Plural(statement.entries.size(), "entry", "entries") + ", reconciled " + reconciled;
+         MoneyText(CentsOf(statement.difference)) + ", " + EntriesText(statement.entries.size()) +
+         ", reconciled " + reconciled;
 }
 
 std::vector<std::string> VerifyLines(const VerifyReport& report) {

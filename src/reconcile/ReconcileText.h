@@ -14,6 +14,9 @@ namespace tw {
 // "01/31/24".
 std::string DayText(const StoredDay& day);
 
+// "1 entry", "4 entries".
+std::string EntriesText(std::size_t count);
+
 // The check number, or the type's word: "1042", "WTHDRWL", "DEPOSIT".
 std::string TypeWord(char type, int check_number);
 

@@ -256,7 +256,7 @@ TEST(ReconcileCommand, TheMarksOfAnUnfinishedReconcileOfTheStatementComeFirst) {
   EXPECT_NE(run.out.find("Marked 1 of 5 entries: -800.00\n"), std::string::npos) << run.out;
   EXPECT_NE(d.Command({"--list"})
                 .out.find("Account 1: the reconcile of the statement of 03/31/24 "
-                          "(ending 2,382.82) is unfinished, 1 entries marked\n"),
+                          "(ending 2,382.82) is unfinished, 1 entry marked\n"),
             std::string::npos);
 }
 

@@ -1,6 +1,7 @@
 #include "reconcile/EntryMatch.h"
 
-#include <unordered_map>
+#include <map>
+#include <utility>
 
 #include "reconcile/Money.h"
 #include "text/DateKey.h"
@@ -27,10 +28,11 @@ class EntryIndex {
   }
 
  private:
-  static std::int64_t KeyOf(int month, int day, int year, double amount) {
-    return static_cast<std::int64_t>(DateKey(month, day, year)) * 1000000000000LL + CentsOf(amount);
+  using Key = std::pair<int, std::int64_t>;
+  static Key KeyOf(int month, int day, int year, double amount) {
+    return {DateKey(month, day, year), CentsOf(amount)};
   }
-  std::unordered_map<std::int64_t, std::vector<int>> index_;
+  std::map<Key, std::vector<int>> index_;
 };
 
 }  // namespace

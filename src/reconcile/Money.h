@@ -14,8 +14,15 @@ namespace tw {
 // statement is real.
 inline constexpr std::int64_t kLargestStatementCents = 100000000;  // 1,000,000.00
 
+// Amounts past a trillion (which a damaged file may hold) count as a
+// trillion, so that the sums of a whole file of them stay within range.
+inline constexpr std::int64_t kLargestCents = 100000000000000;  // 1,000,000,000,000.00
+
 inline std::int64_t CentsOf(double amount) {
-  return std::llround(amount * 100);
+  const double cents = amount * 100;
+  if (!(cents < static_cast<double>(kLargestCents))) return kLargestCents;
+  if (!(cents > -static_cast<double>(kLargestCents))) return -kLargestCents;
+  return std::llround(cents);
 }
 inline double AmountOf(std::int64_t cents) {
   return static_cast<double>(cents) / 100;

@@ -120,6 +120,18 @@ inline std::vector<tw::EntryRecord> CheckEntries(int n) {
   return entries;
 }
 
+// The same entries with the last `unverified` of them that count toward
+// the bank's balance (all but the cash purchases) not verified yet.
+inline std::vector<tw::EntryRecord> PartlyVerifiedCheckEntries(int n, int unverified) {
+  std::vector<tw::EntryRecord> entries = CheckEntries(n);
+  for (int i = n - 1; i >= 0 && unverified > 0; --i) {
+    if (entries[i].type == 'P') continue;
+    entries[i].verified_flag = 'N';
+    --unverified;
+  }
+  return entries;
+}
+
 // The same entries in a random order.
 inline std::vector<tw::EntryRecord> ShuffledCheckEntries(int n) {
   std::vector<tw::EntryRecord> entries = CheckEntries(n);

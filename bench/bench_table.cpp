@@ -20,6 +20,7 @@
 #include "BenchDir.h"
 #include "BenchRun.h"
 #include "records/DataSet.h"
+#include "text/ExitStatus.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ using bench::fs::path;
 constexpr int kEntries = 32000;
 constexpr int kStatementLines = 1000;
 constexpr int kBills = 100;
+constexpr int kUnverified = 5000;
 constexpr double kReadTargetMs = 10, kSortTargetMs = 30, kStartUpTimesTrue = 3;
 constexpr double kImportTargetMs = 20;
 constexpr long kPeakTargetKb = 8 * 1024;
@@ -55,6 +57,13 @@ const std::string kSaveOne =
     "1{Enter}{Esc}{Esc}" +
     std::string(kToExit);
 const std::string kNewDataFiles = "{Enter}3{Enter}8{Enter}Y{Enter}{Esc}" + std::string(kToExit);
+// plot510's reconcile of account 1 to a statement of the end of 1985: its
+// first, the opening balance given as its ending balance, so that the list
+// opens with a difference of 0 and is drawn. The keys run out there
+// (plot510 left by Esc would hand back to tallywix in its place).
+const std::string kReconcile =
+    "4{Enter}1{Enter}{Enter}12/31/85"
+    "1000{Tab}1000{Enter}";
 
 enum class Target { kNone, kTimesTrue, kMilliseconds };
 
@@ -68,6 +77,7 @@ struct Row {
   Target target = Target::kNone;
   double limit = 0;
   bool ours = true;          // a tallywix run: the memory target holds
+  int status = 0;            // the exit status of a run that ends as it should
   std::string skipped = "";  // why the row is not run
 };
 
@@ -98,7 +108,7 @@ std::vector<Figures> Measure(const std::vector<const Row*>& group, int runs, con
       row.before();
       const bench::RunResult result =
           run == 0 ? bench::MeasureMemory(row.args, out) : bench::RunProgram(row.args, out);
-      if (result.status != 0) {
+      if (result.status != row.status) {
         figures[i].failure =
             "exit status " + std::to_string(result.status) + "\n" + Tail(bench::ReadFile(out));
       } else if (run == 0) {
@@ -287,6 +297,11 @@ int Main(int runs) {
   bench::WriteFile(FileIn(forecasts, tw::CheckFileName(1)), checks);
   bench::WriteFile(FileIn(forecasts, tw::kUnpaidFile),
                    bench::EntryFile(bench::UnpaidBills(kBills)));
+  // The reconcile's: the reading set's entries, the last 5,000 not verified.
+  const path reconciles = NewDataSet(binary, out);
+  const std::vector<tw::EntryRecord> partly_verified =
+      bench::PartlyVerifiedCheckEntries(kEntries, kUnverified);
+  bench::WriteFile(FileIn(reconciles, tw::CheckFileName(1)), bench::EntryFile(partly_verified));
   const path journal = work / "checks.journal";
   bench::RunProgram({binary, "export", "--journal", journal.string(), "--csv",
                      (work / "csv").string(), reads.string()},
@@ -387,6 +402,29 @@ int Main(int runs) {
                .limit = kReadTargetMs};
   if (!HasCommand(binary, out, "forecast")) forecast.skipped = "n/a (no forecast command)";
   rows.push_back(forecast);
+  const path plot510 = path(binary).parent_path() / "plot510";
+  const std::vector<std::string> reconcile_run = {
+      plot510.string(), "--keys", keys("reconcile", kReconcile), reconciles.string()};
+  Row reconcile{.name = "reconcile of 32,000, 5,000 unverified, drawn",
+                .args = reconcile_run,
+                // A run of its own shows the list drawn; the runs wrote nothing.
+                .check =
+                    [=] {
+                      const path shown = work / "reconcile.txt";
+                      bench::RunProgram(reconcile_run, shown.string());
+                      const std::string page = bench::ReadFile(shown);
+                      if (page.find("Marked 0 of 5000 entries") == std::string::npos ||
+                          page.find("DIFFERENCE 0.00") == std::string::npos)
+                        return "the list is not drawn:\n" + page;
+                      if (bench::fs::exists(FileIn(reconciles, tw::kStatementsFile)))
+                        return std::string("the reconcile wrote the statements file");
+                      return std::string();
+                    },
+                .target = Target::kMilliseconds,
+                .limit = kReadTargetMs,
+                .status = tw::exit_status::kKeysOut};
+  if (!bench::fs::exists(plot510)) reconcile.skipped = "n/a (no plot510 beside tallywix)";
+  rows.push_back(reconcile);
   Row ledger{.name = "ledger reg Assets:Checking, 32,000 (scale)",
              .args = {"ledger", "-f", journal.string(), "reg", "Assets:Checking"},
              .ours = false};
@@ -420,7 +458,8 @@ int Main(int runs) {
   }
   const double true_ms = figures[&rows[0]].median;
   for (const Row& row : rows) PrintRow(row, figures[&row], true_ms);
-  for (const path& dir : {work, reads, sorts, saves, fresh, imports, full_imports, forecasts})
+  for (const path& dir : {work, reads, sorts, saves, fresh, imports, full_imports, forecasts,
+                          reconciles})
     bench::fs::remove_all(dir);
   return 0;
 }

@@ -27,11 +27,12 @@ checking   $KIT checking
 reports    $KIT reports
 invest     $KIT invest reports
 utilities  $KIT utilities
-companion  $KIT companion export import forecast
-import     $KIT import
+companion  $KIT companion export import forecast reconcile
+import     $KIT import reconcile
 export     $KIT export
 forecast   text records store forecast
-cli        $KIT shell checking reports invest utilities companion import export forecast cli
+reconcile  $BASE reconcile
+cli        $KIT shell checking reports invest utilities companion import export forecast reconcile cli
 "
 
 # The direct calls between programs: files (patterns) that may include more

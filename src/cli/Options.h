@@ -29,6 +29,7 @@ inline constexpr CommandText kTallywixCommand{
     "       tallywix dump [--record-length 20|46] FILE...\n"
     "       tallywix export [--journal FILE] [--csv DIR] [DIR]\n"
     "       tallywix import [OPTION...] FILE [DIR]\n"
+    "       tallywix reconcile [OPTION...] [DIR]\n"
     "       tallywix backups [DIR]\n"
     "       tallywix bills [--days N] [--account N | --all] [--csv] [DIR]\n"
     "       tallywix forecast [--days N] [--account N] [--csv] [DIR]\n"
@@ -47,7 +48,9 @@ inline constexpr CommandText kTallywixCommand{
     "for hledger and ledger (tallywix.journal), its unpaid bills as periodic rules\n"
     "beside it, and every data file as CSV (csv/), printing each path. import adds\n"
     "a bank statement (OFX, QFX or CSV) to a checking account (tallywix import\n"
-    "--help tells how). backups lists the backups the utilities took of the data\n"
+    "--help tells how). reconcile marks a checking account's entries cleared on a\n"
+    "bank statement, lists the statements kept and re-checks them (tallywix\n"
+    "reconcile --help). backups lists the backups the utilities took of the data\n"
     "directory. bills lists the bills and expected income falling due, forecast\n"
     "the balance projected from them; income adds, changes, deletes and lists\n"
     "the expected income (--account N --payee TEXT --amount X --date DATE\n"
@@ -58,9 +61,10 @@ inline constexpr CommandText kTallywixCommand{
     "(MM-DD-YYYY), TALLYWIX_COMPANION, TALLYWIX_MONO=1, TALLYWIX_SOUND=off,\n"
     "NO_COLOR, XDG_STATE_HOME (the backups).\n"
     "Exit status: 0 ended, 1 a file dump could not read, a failed export, an\n"
-    "import or income change that saved nothing, data files that cannot be read\n"
-    "or the data directory in use by another program, 2 a usage error or nowhere\n"
-    "to run, 3 the keys ran out. See tallywix(1).\n"};
+    "import or income change that saved nothing, a reconcile with a difference\n"
+    "left or a statement that no longer holds, data files that cannot be read or\n"
+    "the data directory in use by another program, 2 a usage error or nowhere to\n"
+    "run, 3 the keys ran out. See tallywix(1).\n"};
 
 // Fills `options` from the words after the program's name. Returns the exit
 // status when the run ends here: --help and --version write to `out`, a

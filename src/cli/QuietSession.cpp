@@ -21,4 +21,18 @@ std::optional<int> TakeConfigDrive(Session& s) {
   return AccountNumber(start.account);
 }
 
+std::string TakeDataDirectory(Session& s, const std::optional<int>& account, std::ostream& out) {
+  const std::optional<int> active = TakeConfigDrive(s);
+  if (!active) return "config.tw cannot be read";
+  s.files.SetAccountFiles(account.value_or(*active));
+  Recovery recovery = s.files.RecoverUnfinishedWork();
+  for (const std::string& notice : s.files.recovery_notes().Notices()) out << notice << "\n";
+  if (recovery == Recovery::kNotFinished)
+    return "an unfinished save on the data drive cannot be undone (" +
+           s.files.recovery_notes().error_text + ")";
+  if (recovery == Recovery::kFinished)
+    out << "An unfinished save of an earlier run was undone first.\n";
+  return "";
+}
+
 }  // namespace tw

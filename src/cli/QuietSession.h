@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
+#include <string>
 
 #include "Session.h"
 #include "cli/Settings.h"
@@ -47,5 +49,12 @@ struct QuietSession {
 // holds too (DirectoryInUse when another program holds either). Returns
 // config.tw's active account; nullopt when config.tw cannot be read.
 std::optional<int> TakeConfigDrive(Session& s);
+
+// Takes the data directory for a command, before anything there is read:
+// config.tw's drive as TakeConfigDrive does, `account` (else config.tw's
+// active account) made the active one, and what a killed run left
+// unfinished put right, saying so on `out`. Returns why the command cannot
+// go on, "" when it can.
+std::string TakeDataDirectory(Session& s, const std::optional<int>& account, std::ostream& out);
 
 }  // namespace tw

@@ -1,7 +1,7 @@
 // The command line of tallywix: interactive on the terminal, headless with
 // --keys, the dump of data files, the export of a data directory, the import
-// of bank statements, the list of its backups, and its bills ahead, forecast
-// and expected income.
+// of bank statements, their reconcile, the list of its backups, and its
+// bills ahead, forecast and expected income.
 
 #include <filesystem>
 #include <iostream>
@@ -14,6 +14,7 @@
 #include "cli/ImportCommand.h"
 #include "cli/IncomeCommand.h"
 #include "cli/Launch.h"
+#include "cli/ReconcileCommand.h"
 #include "cli/Settings.h"
 #include "shell/Menus.h"
 #include "store/Dump.h"
@@ -40,6 +41,11 @@ int main(int argc, char** argv) {
     std::error_code ec;
     return tw::RunImport({args.begin() + 1, args.end()}, tw::ReadSettings(),
                          std::filesystem::current_path(ec), std::cout, std::cerr);
+  }
+  if (!args.empty() && args[0] == "reconcile") {
+    std::error_code ec;
+    return tw::RunReconcile({args.begin() + 1, args.end()}, tw::ReadSettings(),
+                            std::filesystem::current_path(ec), std::cout, std::cerr);
   }
   const tw::ProgramKind tallywix{
       tw::kTallywixCommand,

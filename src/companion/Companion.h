@@ -20,6 +20,8 @@ void RunForecastMenu(Session& s);
 void RunExportScreen(Session& s);
 // Imports a bank statement into a checking account after showing what it adds.
 void RunImportScreen(Session& s);
+// Reconciles a checking account with its statement; re-checks the kept ones.
+void RunReconcileScreen(Session& s);
 // Starts tallywix in place of the companion.
 Destination HandBackToTallywix(Session& s);
 

@@ -47,6 +47,7 @@ void RunGraphsMenu(Session& s) {
 constexpr CompanionRow kRows[] = {
     {"1", "1. Graphs", RunGraphsMenu},
     {"3", "3. Bills Ahead and Forecast", RunForecastMenu},
+    {"4", "4. Reconcile with a Statement", RunReconcileScreen},
     {"5", "5. Export Journal and CSV Files", RunExportScreen},
     {"6", "6. Import a Bank Statement", RunImportScreen},
 };

@@ -21,6 +21,7 @@ std::vector<std::string> PresentFiles(const StoredData& data) {
     if (file->present) files.push_back(file->file);
   if (data.invest_names.present) files.push_back(data.invest_names.file);
   if (data.income.present) files.push_back(data.income.file);
+  if (data.statements.present) files.push_back(data.statements.file);
   return files;
 }
 

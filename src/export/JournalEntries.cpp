@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "export/BillRules.h"
+#include "export/JournalAmount.h"
 #include "records/EntryTypes.h"
 #include "text/CalendarDate.h"
 
@@ -140,6 +141,27 @@ struct Collector {
   }
 };
 
+// The kept statements, each on its closing date, with the balances it was
+// reconciled to; its cleared entries are the transactions marked "*".
+std::vector<JournalNote> StatementNotes(const StoredStatements& statements,
+                                        const LedgerAccounts& accounts) {
+  std::vector<JournalNote> notes;
+  for (const StatementBlock& s : statements.reconciled) {
+    std::optional<CalendarDate> date = CalendarDateOf(s.date.month, s.date.day, s.date.year);
+    if (!date || s.account < 1 || s.account > kAccountCount) continue;
+    const CalendarDate reconciled{s.reconciled.year, s.reconciled.month, s.reconciled.day};
+    notes.push_back(
+        {IsoDate(*date), IsoDate(*date) + " statement of " + accounts.Checking(s.account) +
+                             ": opening " + JournalAmount(s.opening) + ", ending " +
+                             JournalAmount(s.ending) + ", difference " +
+                             JournalAmount(s.difference) + ", " + std::to_string(s.entries.size()) +
+                             " cleared, reconciled " + IsoDate(reconciled)});
+  }
+  std::stable_sort(notes.begin(), notes.end(),
+                   [](const JournalNote& a, const JournalNote& b) { return a.date < b.date; });
+  return notes;
+}
+
 }  // namespace
 
 JournalEntries MakeJournalEntries(const StoredData& data, const LedgerAccounts& accounts) {
@@ -149,6 +171,7 @@ JournalEntries MakeJournalEntries(const StoredData& data, const LedgerAccounts& 
   collector.AddEntries(data.invest, 0);
   collector.AddBills(data.unpaid);
   collector.AddIncome(data.income);
+  entries.statements = StatementNotes(data.statements, accounts);
   std::stable_sort(
       entries.transactions.begin(), entries.transactions.end(),
       [](const JournalTransaction& a, const JournalTransaction& b) { return a.head < b.head; });

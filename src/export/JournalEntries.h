@@ -11,8 +11,15 @@
 
 namespace tw {
 
+// A comment line of the journal on a date: a kept statement.
+struct JournalNote {
+  std::string date;  // "2024-03-31"
+  std::string text;
+};
+
 struct JournalEntries {
   std::vector<JournalTransaction> transactions;  // in date order; file order within a date
+  std::vector<JournalNote> statements;  // in date order; file order within a date
   // The bills, then the expected income, as periodic rules: in file order,
   // the rules of one bill or income together.
   std::vector<JournalTransaction> bill_rules;

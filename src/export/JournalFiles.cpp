@@ -36,7 +36,8 @@ std::string JournalFileText(const JournalEntries& entries, const std::vector<std
   std::vector<std::string> lines = {
       "The Tallywix data in " + names.data_dir + ", as a journal for hledger and ledger.",
       "Two-digit years 69-99 are 1969-1999, 00-68 are 2000-2068. Cleared (*): found",
-      "on a bank statement. The unpaid bills are periodic rules in " + names.bills + ":",
+      "on a bank statement; each statement reconciled is a comment on its date. The",
+      "unpaid bills are periodic rules in " + names.bills + ":",
       "  " + ForecastCommand(entries, names)};
   ListLeftOut(entries.left_out, false, lines);
   if (!notes.empty()) {
@@ -49,8 +50,14 @@ std::string JournalFileText(const JournalEntries& entries, const std::vector<std
   declarations.Add(entries.transactions);
   declarations.Add(entries.bill_rules);
   std::string text = CommentLines(lines) + "\n" + declarations.Text();
-  for (const JournalTransaction& transaction : entries.transactions)
+  // Each statement after the transactions of its day.
+  auto note = entries.statements.begin();
+  for (const JournalTransaction& transaction : entries.transactions) {
+    for (; note != entries.statements.end() && note->date < transaction.head; ++note)
+      text += CommentLines({note->text}) + "\n";
     text += TransactionText(transaction);
+  }
+  for (; note != entries.statements.end(); ++note) text += CommentLines({note->text}) + "\n";
   return text;
 }
 

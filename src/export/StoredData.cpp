@@ -103,6 +103,30 @@ void ReadIncome(Disk& disk, StoredData& data) {
 
 // As the program reads them: a file that is no regular file counts as
 // missing, and one whose lines run too long ends there.
+// The statements file is made by the first reconcile: missing, it is no
+// note. Damaged, its statements are left out with a note.
+StoredStatements ReadStatements(Disk& disk, std::vector<std::string>& notes) {
+  StoredStatements stored;
+  stored.file = kStatementsFile;
+  stored.present = disk.Exists(kStatementsFile);
+  if (!stored.present) return stored;
+  std::unique_ptr<RandomFile> file =
+      disk.OpenRandomReadOnly(kStatementsFile, kStatementRecordLength);
+  const bool cut_short = file->size_in_bytes() % kStatementRecordLength != 0;
+  std::vector<StatementRecordBytes> records(file->record_count() - (cut_short ? 1 : 0));
+  for (std::size_t i = 0; i < records.size(); ++i)
+    file->Read(static_cast<int>(i) + 1, records[i].data());
+  DecodedStatements decoded = DecodeStatements(records, cut_short);
+  if (!decoded.damage.empty()) {
+    notes.push_back(stored.file + ": damaged (" + decoded.damage +
+                    "); its statements are left out");
+    return stored;
+  }
+  for (StatementBlock& block : decoded.blocks)
+    if (block.kind == statement_kind::kStatement) stored.reconciled.push_back(std::move(block));
+  return stored;
+}
+
 void ReadAccountNames(Disk& disk, StoredData& data) {
   std::unique_ptr<TextReader> reader;
   try {
@@ -134,6 +158,7 @@ StoredData ReadStoredData(Disk& disk) {
   data.invest = ReadEntries(disk, kInvestFile, data.notes);
   data.invest_names = ReadNames(disk, kInvestNamesFile, data.notes);
   ReadIncome(disk, data);
+  data.statements = ReadStatements(disk, data.notes);
   return data;
 }
 

@@ -10,6 +10,7 @@
 #include "records/DataSet.h"
 #include "records/IncomeRecord.h"
 #include "records/Records.h"
+#include "records/StatementRecords.h"
 #include "store/Disk.h"
 
 namespace tw {
@@ -42,6 +43,12 @@ struct StoredIncomes {
   std::vector<StoredIncome> incomes;  // none when the file is damaged
 };
 
+struct StoredStatements {
+  std::string file;
+  bool present = false;
+  std::vector<StatementBlock> reconciled;  // the statements kept, in file order
+};
+
 struct StoredData {
   std::array<std::string, kAccountCount + 1> account_names;  // 1 to 10, as read from account.tw
   std::array<StoredEntries, kAccountCount + 1> checks;       // 1 to 10
@@ -50,8 +57,9 @@ struct StoredData {
   StoredEntries invest;
   StoredNames invest_names;
   StoredIncomes income;  // INCOME.DAT, the expected income
+  StoredStatements statements;
   // What a reader of the export should know about the files: a file that is
-  // missing or shorter than its header says.
+  // missing or shorter than its header says, a statements file damaged.
   std::vector<std::string> notes;
   // Whether any file of the data set is there at all.
   bool AnyPresent() const;

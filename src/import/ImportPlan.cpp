@@ -6,6 +6,7 @@
 #include "import/AccountGroups.h"
 #include "import/Duplicates.h"
 #include "import/Mapping.h"
+#include "reconcile/ImportRecord.h"
 #include "records/EntryTypes.h"
 #include "store/Save.h"
 #include "text/DateKey.h"
@@ -135,8 +136,10 @@ void ApplyImport(DataFiles& files, const ImportPlan& plan) {
   files.OpenAccountFiles();
   if (files.header.next_record != plan.next_record || files.header.balance != plan.balance_before)
     throw ImportError(files.wanted_check_file + " changed since the import was planned");
-  if (plan.added.empty()) return;
   SaveWhole(files, [&] {
+    RecordImportedStatement(files, plan.account, std::nullopt, plan.statement.ending_balance,
+                            plan.added, plan.already_there);
+    if (plan.added.empty()) return;
     for (const EntryRecord& entry : plan.added) {
       files.current_entry = entry;
       files.AppendEntry();

@@ -50,8 +50,9 @@ bool MayApply(const ImportPlan& plan, bool skip_bad);
 
 // Saves the plan's entries as one save: all of them, the balance and the
 // header's last check number (the highest check number of the statement,
-// never lower than before), or nothing. Raises ImportError when the check
-// file changed since the plan was made.
+// never lower than before), or nothing. The same save records the statement
+// for its reconcile (reconcile/ImportRecord.h). Raises ImportError when the
+// check file changed since the plan was made.
 void ApplyImport(DataFiles& files, const ImportPlan& plan);
 
 }  // namespace tw

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -9,7 +10,9 @@
 #include "records/DataSet.h"
 #include "records/DumpFormat.h"
 #include "records/IncomeRecord.h"
+#include "records/Int16.h"
 #include "records/Records.h"
+#include "records/StatementRecords.h"
 #include "store/DiskFile.h"
 #include "store/FileNames.h"
 #include "store/SaveLock.h"
@@ -19,8 +22,8 @@
 
 // Output: for each file, a comment line with its header values, a CSV header
 // line and one row per physical record from record 2 to the end of the file,
-// or to the last record a data file can hold (kLastRecord); INCOME.DAT, which
-// has no header, from record 1.
+// or to the last record a data file can hold (kLastRecord); INCOME.DAT and the
+// statements file, which have no header record, from record 1.
 // Several files follow each other in the order given, separated by one blank
 // line; a file that cannot be read prints nothing on standard output and a
 // one-line message on standard error.
@@ -28,7 +31,7 @@
 namespace tw {
 namespace {
 
-constexpr const char* kUsage = "usage: tallywix dump [--record-length 20|46] FILE...";
+constexpr const char* kUsage = "usage: tallywix dump [--record-length 20|46|48] FILE...";
 
 struct DumpRequest {
   int record_length = 0;  // 0: by the file's name
@@ -45,7 +48,9 @@ std::optional<DumpRequest> ParseArguments(const std::vector<std::string>& args) 
       int length = 0;
       auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
       if (error != std::errc() || end != value.data() + value.size()) return std::nullopt;
-      if (length != kNameRecordLength && length != kEntryRecordLength) return std::nullopt;
+      if (length != kNameRecordLength && length != kEntryRecordLength &&
+          length != kStatementRecordLength)
+        return std::nullopt;
       request.record_length = length;
     } else if (arg.starts_with("--")) {
       return std::nullopt;
@@ -59,6 +64,7 @@ std::optional<DumpRequest> ParseArguments(const std::vector<std::string>& args) 
 
 int RecordLengthByName(const std::string& name) {
   if (SameNameIgnoringCase(name, kIncomeFile)) return kIncomeRecordLength;
+  if (SameNameIgnoringCase(name, kStatementsFile)) return kStatementRecordLength;
   return MatchesPattern(kGroupFilesPattern, name) || SameNameIgnoringCase(name, kInvestNamesFile)
              ? kNameRecordLength
              : kEntryRecordLength;
@@ -126,6 +132,36 @@ void DumpIncomeFile(RandomFile& file, int records, std::ostream& out) {
   }
 }
 
+// Each record of the statements file, heads and entries under one set of
+// columns: a head fills the statement's, an entry the entry's.
+void DumpStatementsFile(RandomFile& file, int records, std::ostream& out) {
+  out << "# statements\n";
+  out << "record,kind,account,entries,month,day,year,type,check,amount,payee,match,opening,ending,"
+         "difference,reconciled,balance_given,opening_given\n";
+  StatementRecordBytes bytes;
+  for (int record = 1; record <= records; ++record) {
+    file.Read(record, bytes.data());
+    out << record << ',' << CsvField(TextOf(&bytes[statement_field::kKind], 1)) << ',';
+    if (bytes[statement_field::kKind] == statement_kind::kEntry) {
+      KeptEntry e = DecodeKeptEntry(bytes);
+      out << ",," << e.date.month << ',' << e.date.day << ',' << e.date.year << ','
+          << CsvField(TextOf(&bytes[kept_entry_field::kType], 1)) << ',' << e.check_number << ','
+          << FormatAmount(e.amount) << ',' << CsvField(ShownText(e.payee)) << ','
+          << CsvField(TextOf(&bytes[kept_entry_field::kMatch], 1)) << ",,,,,,\n";
+      continue;
+    }
+    StatementBlock head = DecodeStatementHead(bytes);
+    char reconciled[32];
+    std::snprintf(reconciled, sizeof reconciled, "%02d-%02d-%04d", head.reconciled.month,
+                  head.reconciled.day, head.reconciled.year);
+    out << head.account << ',' << GetInt16(&bytes[statement_field::kEntries]) << ','
+        << head.date.month << ',' << head.date.day << ',' << head.date.year << ",,,,,,"
+        << FormatAmount(head.opening) << ',' << FormatAmount(head.ending) << ','
+        << FormatAmount(head.difference) << ',' << reconciled << ','
+        << (head.balance_given ? 'Y' : 'N') << ',' << (head.opening_given ? 'Y' : 'N') << "\n";
+  }
+}
+
 }  // namespace
 
 std::string RestNotRead() {
@@ -160,6 +196,8 @@ void DumpDataFile(const std::shared_ptr<SystemCalls>& calls, const std::string& 
     DumpIncomeFile(*file, records, out);
   else if (record_length == kNameRecordLength)
     DumpNamesFile(*file, records, out);
+  else if (record_length == kStatementRecordLength)
+    DumpStatementsFile(*file, records, out);
   else
     DumpEntryFile(*file, records, out);
 }

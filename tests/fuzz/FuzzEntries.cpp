@@ -8,6 +8,7 @@
 
 #include "console/KeyNotation.h"
 #include "fuzz/FuzzImport.h"
+#include "fuzz/FuzzStatements.h"
 #include "records/DataSet.h"
 #include "records/Mbf.h"
 #include "records/Records.h"
@@ -222,9 +223,10 @@ void Program(const std::uint8_t* data, std::size_t size) {
 
 const std::vector<Target>& Targets() {
   static const std::vector<Target> targets = {
-      {"records", Records},   {"config", Config},    {"account", Account},  {"chain", Chain},
-      {"template", Template}, {"numeric", Numeric},  {"keys", Keys},        {"program", Program},
-      {"csv", CsvStatement},  {"ofx", OfxStatement}, {"rules", RulesFiles},
+      {"records", Records},   {"config", Config},    {"account", Account},
+      {"chain", Chain},       {"template", Template}, {"numeric", Numeric},
+      {"keys", Keys},         {"program", Program},   {"csv", CsvStatement},
+      {"ofx", OfxStatement},  {"rules", RulesFiles},  {"statements", Statements},
   };
   return targets;
 }

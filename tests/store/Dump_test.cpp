@@ -8,6 +8,7 @@
 #include "records/DumpFormat.h"
 #include "records/IncomeRecord.h"
 #include "records/Records.h"
+#include "records/StatementRecords.h"
 #include "support/TempDir.h"
 
 namespace tw {
@@ -140,6 +141,32 @@ TEST_F(DumpTest, ATruncatedLastRecordIsShownWithZerosAndAWarning) {
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
 }
 
+TEST_F(DumpTest, TheStatementsFileShowsItsHeadsAndEntriesUnderOneSetOfColumns) {
+  StatementBlock statement;
+  statement.account = 2;
+  statement.date = {3, 31, 24};
+  statement.opening = -12.5;
+  statement.ending = 1500;
+  statement.difference = 0.25;
+  statement.reconciled = {4, 3, 2024};
+  KeptEntry check = KeptEntryOf(Entry('C', 3, 2, 24, ' ', 'Y', 102, 4, 265.5, "Caf\x82, Inc."));
+  check.match = entry_match::kLoose;
+  statement.entries = {check};
+  std::string bytes;
+  for (const StatementRecordBytes& record : EncodeStatementBlock(statement))
+    bytes.append(record.begin(), record.end());
+  dir_.Write("statemnt.dat", bytes);
+  DumpRun run = Dump({Path("STATEMNT.DAT")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "# statements\n"
+            "record,kind,account,entries,month,day,year,type,check,amount,payee,match,opening,"
+            "ending,difference,reconciled,balance_given,opening_given\n"
+            "1,S,2,1,3,31,24,,,,,,-12.50,1500.00,0.25,04-03-2024,Y,N\n"
+            "2,E,,,3,2,24,C,102,265.50,\"Caf\xC3\xA9, Inc.\",L,,,,,,\n");
+  EXPECT_EQ(run.err, "");
+}
+
 TEST_F(DumpTest, AMissingFileIsReportedAndTheOthersStillPrinted) {
   dir_.Write("check1.dat", CheckFile());
   dir_.Write("empty.dat", "");
@@ -180,6 +207,7 @@ TEST_F(DumpTest, BadArgumentsAreAUsageError) {
   for (const auto& args :
        std::vector<std::vector<std::string>>{{},
                                              {"--record-length", "30", Path("check1.dat")},
+                                             {"--record-length", "47", Path("check1.dat")},
                                              {"--record-length", "x", Path("check1.dat")},
                                              {Path("check1.dat"), "--record-length"},
                                              {"--verbose", Path("check1.dat")}}) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "reconcile/Reconcile.h"
 #include "records/DataSet.h"
 #include "records/Records.h"
 #include "store/DataFiles.h"
@@ -41,7 +42,8 @@ inline EntryRecord MakeRecord(char type, double amount, std::int16_t group = 1) 
 }
 
 // Account 1 with a deposit of 100 and a check of 40 (balance 60), a group
-// name, one monthly bill of account 1, and an empty file of expected income.
+// name, one monthly bill of account 1, and empty files of expected income
+// and of statements.
 inline void WriteDataSet(const TempDir& dir) {
   AccountHeader header;
   header.next_record = 4;
@@ -56,7 +58,8 @@ inline void WriteDataSet(const TempDir& dir) {
   EntryRecord bill = MakeRecord('U', 25);
   bill.tax_flag = 'M';
   dir.Write("unpaid.dat", Bytes(EncodeHeader(unpaid, 0)) + Bytes(EncodeEntry(bill)));
-  dir.Write(kIncomeFile, "");  // a file beside the checkbook, made by its first use
+  dir.Write(kIncomeFile, "");  // files beside the checkbook, made by their first use
+  dir.Write(kStatementsFile, "");
 }
 
 // One kind of save: what it runs inside SaveWhole once the account's files
@@ -117,6 +120,12 @@ inline std::vector<SaveKind> SaveKinds() {
          f.AppendEntry();
          f.ApplyToBalance();
          income.Write(1, std::vector<std::uint8_t>(16, 'h'));
+       }},
+      {"statement reconciled: entries verified, header and statements file",
+       [](DataFiles& f) {
+         Reconcile r = OpenReconcile(f, ReadKeptStatements(f), {1, {3, 31, 91}, 6000, {}});
+         for (ListedEntry& listed : r.listed) listed.marked = true;
+         FinishReconcile(f, r, "04-01-1991");
        }},
   };
 }

@@ -439,17 +439,26 @@ std::string EncodedByThePreviousVersion(const Rollback& rollback) {
 // A save the previous version left unfinished, on a user's drive, is undone.
 TEST(Rollback, OneLeftByThePreviousVersionIsUndone) {
   for (const SaveKind& kind : SaveKinds()) {
-    SaveBench bench;
-    const DirContent before = ContentOf(bench.dir.path());
-    bench.calls->Restart();
-    bench.calls->FailAt(6, EIO, 1000);  // from the second write in place on
-    ErrorOf([&] { SaveWhole(*bench.files, [&] { kind.writes(*bench.files); }); });
-    ASSERT_TRUE(std::filesystem::exists(bench.dir / kRollbackFile)) << kind.name;
-    std::optional<Rollback> rollback = DecodeRollback(bench.dir.Read(kRollbackFile));
-    ASSERT_TRUE(rollback.has_value()) << kind.name;
-    bench.dir.Write(kRollbackFile, EncodedByThePreviousVersion(*rollback));
-    bench.calls->FailAt(0, 0, 0);
-    EXPECT_EQ(bench.Restarted(), before) << kind.name;
+    // Every call from the first that leaves a whole rollback file on fails:
+    // the save stops among its writes in place and cannot undo itself.
+    bool left = false;
+    for (int first = 1; first <= CallsOf(kind) && !left; ++first) {
+      SaveBench bench;
+      bench.calls->Restart();
+      bench.calls->FailAt(first, EIO, 1000);
+      ErrorOf([&] { SaveWhole(*bench.files, [&] { kind.writes(*bench.files); }); });
+      // A rollback file cut short was still being written: no file was touched.
+      std::optional<Rollback> rollback;
+      if (std::filesystem::exists(bench.dir / kRollbackFile))
+        rollback = DecodeRollback(bench.dir.Read(kRollbackFile));
+      left = rollback.has_value();
+      if (!left) continue;
+      const DirContent before = SaveBench().Restarted();
+      bench.dir.Write(kRollbackFile, EncodedByThePreviousVersion(*rollback));
+      bench.calls->FailAt(0, 0, 0);
+      EXPECT_EQ(bench.Restarted(), before) << kind.name;
+    }
+    EXPECT_TRUE(left) << kind.name << ": no failure left its rollback file";
   }
 }
 

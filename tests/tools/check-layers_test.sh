@@ -36,6 +36,9 @@ fail  reports/Report.cpp         utilities/Utilities.h
 fail  shell/Dispatcher.cpp       cli/Home.h
 fail  extra/Extra.cpp            text/Cp437.h
 fail  forecast/Projection.cpp    kit/Frame.h
+fail  reconcile/Reconcile.cpp    kit/Frame.h
+fail  reconcile/Reconcile.cpp    import/Statement.h
+pass  import/ImportPlan.cpp      reconcile/ImportRecord.h
 pass  shell/Dispatcher.cpp       reports/Report.h
 pass  checking/PayBills.cpp      utilities/Pack.h
 pass  checking/PayBills.cpp      checking/Entry.h

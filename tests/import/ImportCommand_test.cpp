@@ -48,11 +48,22 @@ class ImportCommand : public ::testing::Test {
 TEST_F(ImportCommand, ImportsAnOfxStatementAndSaysWhatItDid) {
   BinaryRun run = Import(File("statement.ofx"));
   ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_EQ(run.output, Fixture("statement.ofx") +
-                            " into account 1 (check1.dat)\n"
-                            "7 added, 0 skipped as already there, 0 refused (1 zero amount "
-                            "skipped)\n"
-                            "New balance 931.61 (the statement's ending balance: 931.61)\n");
+  EXPECT_EQ(run.output,
+            Fixture("statement.ofx") +
+                " into account 1 (check1.dat)\n"
+                "New (7):\n"
+                "  01/03/24  W            4.50  Corner Coffee  group 0  unassigned\n"
+                "  01/03/24  W            4.50  Corner Coffee  group 0  unassigned\n"
+                "  01/05/24  C 1042     250.00  Landlord LLC  group 0  unassigned\n"
+                "  01/10/24  D         1500.00  ACME PAYROLL\n"
+                "  01/12/24  W           75.25  #12345 Big Number Check  group 0  "
+                "unassigned\n"
+                "  01/20/24  W         1234.56  \u00c9lectricit\u00e9 de Montr\u00e9al H  "
+                "group 0  unassigned\n"
+                "  01/31/24  I            0.42  Interest\n"
+                "7 added, 0 skipped as already there, 0 refused (1 zero amount "
+                "skipped), 5 unassigned\n"
+                "New balance 931.61 (the statement's ending balance: 931.61)\n");
   EXPECT_EQ(sc.Header("check1.dat").next_record, 9);
   EXPECT_EQ(sc.Entry("check1.dat", 3).check_number, 1042);
 
@@ -97,7 +108,7 @@ TEST_F(ImportCommand, BadLinesSaveNothingUnlessSkipBad) {
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find(Fixture("bad.csv") + ":3: date:"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("1 added, 0 skipped as already there, 8 refused (1 zero amount "
-                            "skipped)\nNew balance 999.00\n"),
+                            "skipped), 1 unassigned\nNew balance 999.00\n"),
             std::string::npos)
       << run.output;
   EXPECT_EQ(sc.Header("check1.dat").next_record, 3);
@@ -113,7 +124,7 @@ TEST_F(ImportCommand, EveryCsvOptionOnTheCommandLine) {
       File("cp1252.csv"));
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("4 added, 0 skipped as already there, 0 refused (1 zero amount "
-                            "skipped)\nNew balance 2233.20\n"),
+                            "skipped), 3 unassigned\nNew balance 2233.20\n"),
             std::string::npos)
       << run.output;
   struct Expected {

@@ -53,9 +53,9 @@ std::string AddedLine(const ImportPlan& plan, std::size_t i) {
 
 namespace {
 
-// " 01/03/24 Payee" of an entry of the file.
+// "record 5 01/03/24 Payee" of an entry of the file.
 std::string FiledText(const FiledMatch& match) {
-  char date[16];
+  char date[40];
   std::snprintf(date, sizeof date, "%02d/%02d/%02d", match.entry.month, match.entry.day,
                 match.entry.year);
   std::string payee = Cp437ToUtf8(match.entry.remarks);

@@ -150,6 +150,7 @@ ImportPlan PlanImport(DataFiles& files, Statement statement, const PlanChoices& 
   std::int16_t last_check = files.current_entry.check_number;
   int groups = std::max(0, files.next_name_record - kFirstNameRecord);
   const std::vector<std::string> names = ReadGroupNames(files, groups);
+  plan.groups = groups;
 
   std::vector<std::string> ungrouped = GroupByAccounts(names, statement.lines);
   LearnedGroups learned(names);

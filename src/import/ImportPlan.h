@@ -37,6 +37,7 @@ struct FiledMatch {
 struct ImportPlan {
   Statement statement;
   int account = 0;
+  int groups = 0;                  // the account's purchase groups: a line may go to 0..groups
   std::vector<EntryRecord> added;  // to be added, in date order
   // For each of `added`: the account of the rules file that named no
   // purchase group, so that the entry went to the default group; "" for

@@ -14,13 +14,16 @@ LearnedGroups::LearnedGroups(const std::vector<std::string>& names) : named_(nam
 
 void LearnedGroups::See(const EntryRecord& entry, int record) {
   if (!IsSpending(entry.type) || entry.group_number <= 0) return;
-  std::string key = PayeeKey(entry.remarks);
-  if (key.empty()) return;
+  PayeeKeyInto(entry.remarks, key_);
+  if (key_.empty()) return;
   const int date = DateKey(entry.month, entry.day, entry.year);
-  Seen& seen = by_payee_[std::move(key)];
-  if (seen.learned.record != 0 &&
-      (date < seen.date_key || (date == seen.date_key && record < seen.learned.record)))
+  auto found = by_payee_.find(key_);
+  if (found == by_payee_.end()) {
+    by_payee_.emplace(key_, Seen{date, {entry.group_number, record}});
     return;
+  }
+  Seen& seen = found->second;
+  if (date < seen.date_key || (date == seen.date_key && record < seen.learned.record)) return;
   seen = {date, {entry.group_number, record}};
 }
 

@@ -37,6 +37,7 @@ class LearnedGroups {
   };
   std::vector<bool> named_;  // named_[g]: group g has a name
   std::unordered_map<std::string, Seen> by_payee_;
+  std::string key_;  // the payee key of the entry seen, its storage reused
 };
 
 }  // namespace tw

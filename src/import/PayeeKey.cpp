@@ -4,7 +4,12 @@ namespace tw {
 
 std::string PayeeKey(std::string_view cp437) {
   std::string key;
-  key.reserve(cp437.size());
+  PayeeKeyInto(cp437, key);
+  return key;
+}
+
+void PayeeKeyInto(std::string_view cp437, std::string& key) {
+  key.clear();
   for (char c : cp437) {
     unsigned char u = static_cast<unsigned char>(c);
     if (u >= 'A' && u <= 'Z') {
@@ -13,7 +18,6 @@ std::string PayeeKey(std::string_view cp437) {
       key += c;
     }
   }
-  return key;
 }
 
 }  // namespace tw

@@ -223,6 +223,46 @@ inline std::vector<Transaction> StatementTransactions(
   return transactions;
 }
 
+// The transactions with the new ones paid to the payees of CheckEntries
+// ("Payee 12", which StatementOfx names "Payee 12 & Co"), and the first `n`
+// new payments as monthly bills of account 1, of their amounts and payees,
+// due three days after.
+struct BilledStatement {
+  std::vector<Transaction> transactions;
+  std::vector<tw::EntryRecord> bills;
+};
+// CheckEntries with their payees as StatementOfx names them, so that an
+// import of its statement learns their groups.
+inline std::vector<tw::EntryRecord> CheckEntriesOfCompanies(int n) {
+  std::vector<tw::EntryRecord> entries = CheckEntries(n);
+  for (tw::EntryRecord& e : entries) {
+    std::string payee = e.remarks.substr(0, e.remarks.find_last_not_of(' ') + 1);
+    e.remarks = Remarks(payee + " & Co");
+  }
+  return entries;
+}
+
+inline BilledStatement StatementWithBills(std::vector<Transaction> transactions, int n) {
+  BilledStatement billed;
+  for (std::size_t i = 0; i < transactions.size(); i += 2) {
+    Transaction& t = transactions[i];
+    t.payee = "Payee " + std::to_string(i % 500);
+    if (t.cents >= 0 || static_cast<int>(billed.bills.size()) >= n) continue;
+    tw::EntryRecord bill;
+    bill.type = 'U';
+    bill.month = static_cast<std::int16_t>(t.month);
+    bill.day = static_cast<std::int16_t>(std::min(t.day + 3, 28));
+    bill.year = static_cast<std::int16_t>(t.year - 1900);
+    bill.tax_flag = 'M';
+    bill.group_number = 1;
+    bill.amount = static_cast<double>(-t.cents) / 100;
+    bill.remarks = Remarks(t.payee + " & Co");
+    billed.bills.push_back(bill);
+  }
+  billed.transactions = std::move(transactions);
+  return billed;
+}
+
 // A statement as a bank exports it for a rules file: a header, US dates,
 // amounts with thousands separators, a code column (a check number or an
 // id) and a running balance.

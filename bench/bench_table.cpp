@@ -302,6 +302,16 @@ int Main(int runs) {
   const std::vector<tw::EntryRecord> partly_verified =
       bench::PartlyVerifiedCheckEntries(kEntries, kUnverified);
   bench::WriteFile(FileIn(reconciles, tw::CheckFileName(1)), bench::EntryFile(partly_verified));
+  // The OFX import again, its new payments to payees of the file's entries
+  // and 100 of them paying bills.
+  const path bill_imports = NewDataSet(binary, out);
+  bench::WriteFile(FileIn(bill_imports, tw::GroupFileName(1)),
+                   bench::NamesFile(bench::NumberedNames("Group", 9)));
+  const bench::BilledStatement billed = bench::StatementWithBills(transactions, kBills);
+  const path billed_ofx = work / "billed.ofx";
+  bench::WriteFile(billed_ofx, bench::StatementOfx(billed.transactions));
+  const std::string unpaid_bills = bench::EntryFile(billed.bills);
+  const std::string company_checks = bench::EntryFile(bench::CheckEntriesOfCompanies(kEntries));
   const path journal = work / "checks.journal";
   bench::RunProgram({binary, "export", "--journal", journal.string(), "--csv",
                      (work / "csv").string(), reads.string()},
@@ -425,6 +435,27 @@ int Main(int runs) {
                 .status = tw::exit_status::kKeysOut};
   if (!bench::fs::exists(plot510)) reconcile.skipped = "n/a (no plot510 beside tallywix)";
   rows.push_back(reconcile);
+  Row bills{
+      .name = "import of 1,000 learning groups, paying 100 bills",
+      .args = {binary, "import", "--account", "1", billed_ofx.string(), bill_imports.string()},
+      .before =
+          [=] {
+            bench::WriteFileToDisk(FileIn(bill_imports, tw::CheckFileName(1)), company_checks);
+            bench::WriteFileToDisk(FileIn(bill_imports, tw::kUnpaidFile), unpaid_bills);
+          },
+      .check =
+          [=] {
+            std::string wrong = HeaderCheck(FileIn(bill_imports, tw::CheckFileName(1)),
+                                            kEntries + 2 + kStatementLines / 2);
+            if (wrong.empty() &&
+                bench::ReadFile(FileIn(bill_imports, tw::kUnpaidFile)) == unpaid_bills)
+              wrong = "no bill was paid";
+            return wrong;
+          },
+      .target = Target::kMilliseconds,
+      .limit = kImportTargetMs};
+  if (!HasCommand(binary, out, "import")) bills.skipped = "n/a (no import command)";
+  rows.push_back(bills);
   Row ledger{.name = "ledger reg Assets:Checking, 32,000 (scale)",
              .args = {"ledger", "-f", journal.string(), "reg", "Assets:Checking"},
              .ours = false};
@@ -459,7 +490,7 @@ int Main(int runs) {
   const double true_ms = figures[&rows[0]].median;
   for (const Row& row : rows) PrintRow(row, figures[&row], true_ms);
   for (const path& dir : {work, reads, sorts, saves, fresh, imports, full_imports, forecasts,
-                          reconciles})
+                          reconciles, bill_imports})
     bench::fs::remove_all(dir);
   return 0;
 }

@@ -36,10 +36,8 @@ bool TakeAccount(Session& s, const ImportOptions& options) {
 void Report(const ImportPlan& plan, const ImportOptions& options, bool saved, std::ostream& out) {
   out << HeadingLine(plan) << "\n";
   for (const std::string& note : plan.statement.notes) out << note << "\n";
-  if (options.dry_run) {
-    for (std::size_t i = 0; i < plan.added.size(); ++i) out << "  " << AddedLine(plan, i) << "\n";
-    out << "Dry run: nothing saved.\n";
-  }
+  for (const std::string& line : ReviewLines(plan, true)) out << line << "\n";
+  if (options.dry_run) out << "Dry run: nothing saved.\n";
   for (const std::string& line : UngroupedLines(plan)) out << line << "\n";
   out << CountsLine(plan, saved) << "\n" << BalanceLine(plan, saved) << "\n";
 }
@@ -70,9 +68,12 @@ int RunImport(const std::vector<std::string>& args, const Settings& settings,
                            s.files.recovery_notes().error_text + "): nothing imported");
     if (recovery == Recovery::kFinished)
       out << "An unfinished save of an earlier run was undone first.\n";
-    ImportPlan plan =
-        PlanImport(s.files, ReadStatement(options.file, options.statement), options.group);
-    for (const BadLine& bad : plan.statement.bad) err << Describe(plan.statement, bad) << "\n";
+    ImportPlan plan = PlanImport(s.files, ReadStatement(options.file, options.statement),
+                                 {.default_group = options.group,
+                                  .match_days = options.match_days,
+                                  .pay_bills = options.bills});
+    plan.add_possible.assign(plan.possible.size(), options.add_possible);
+    Refigure(plan);
     bool may_apply = MayApply(plan, options.skip_bad);
     if (!options.dry_run && may_apply) ApplyImport(s.files, plan);
     Report(plan, options, !options.dry_run && may_apply, out);

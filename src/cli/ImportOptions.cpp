@@ -19,7 +19,12 @@ constexpr const char* kUsage =
     "  --account N        the checking account 1-10 (default: config.tw's active one)\n"
     "  --dry-run          show what would be added; save nothing\n"
     "  --skip-bad         save the good lines of a file with bad ones\n"
-    "  --group N          the purchase group 0-99 of money out (default 0)\n"
+    "  --group N          the purchase group 0-99 of money out that neither a rule\n"
+    "                     nor the payee's earlier entries group (default 0)\n"
+    "  --match-days N     a line like an entry up to N days apart (0-10, default 3)\n"
+    "                     is a possible duplicate, not added\n"
+    "  --add-possible     add the possible duplicates too\n"
+    "  --no-bills         pay no unpaid bill with the statement's payments\n"
     "  --ofx-account ID   the account of an OFX file that holds several\n"
     "                     (ID:TYPE where two share a number: checking, savings...)\n"
     "  --csv-columns LIST the CSV columns: date, payee, amount (or debit and\n"
@@ -56,10 +61,12 @@ std::optional<int> ParseImportOptions(const std::vector<std::string>& args, Impo
     };
   };
   std::optional<int> group;
+  std::optional<int> match_days;
   std::optional<std::string> ofx_account;
   const std::map<std::string, Setter> with_value = {
       {"--account", number(options.account, 1, 10, "--account takes an account 1-10")},
       {"--group", number(group, 0, 99, "--group takes a purchase group 0-99")},
+      {"--match-days", number(match_days, 0, 10, "--match-days takes a number of days 0-10")},
       {"--skip", number(csv.skip, 0, 1000000, "--skip takes a number of lines")},
       {"--ofx-account", text(ofx_account)},
       {"--csv-columns", text(csv.columns)},
@@ -83,6 +90,10 @@ std::optional<int> ParseImportOptions(const std::vector<std::string>& args, Impo
       return exit_status::kEnded;
     } else if (arg == "--dry-run") {
       options.dry_run = true;
+    } else if (arg == "--add-possible") {
+      options.add_possible = true;
+    } else if (arg == "--no-bills") {
+      options.bills = false;
     } else if (arg == "--skip-bad") {
       options.skip_bad = true;
     } else if (arg == "--decimal-comma") {
@@ -107,6 +118,7 @@ std::optional<int> ParseImportOptions(const std::vector<std::string>& args, Impo
   options.file = words[0];
   if (words.size() == 2) options.dir = words[1];
   options.group = group.value_or(0);
+  options.match_days = match_days.value_or(3);
   options.statement.ofx_account = ofx_account.value_or("");
   return std::nullopt;
 }

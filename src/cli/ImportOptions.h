@@ -14,7 +14,10 @@ struct ImportOptions {
   std::optional<int> account;  // --account N (1-10); else config.tw's active account
   bool dry_run = false;
   bool skip_bad = false;
-  int group = 0;  // --group N (0-99)
+  int group = 0;              // --group N (0-99)
+  int match_days = 3;         // --match-days N (0-10)
+  bool add_possible = false;  // --add-possible
+  bool bills = true;          // off with --no-bills
   StatementChoices statement;
   std::string file;                // the statement file
   std::optional<std::string> dir;  // DIR, the data directory

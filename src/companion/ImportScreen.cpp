@@ -7,7 +7,7 @@
 
 #include "companion/Companion.h"
 #include "companion/ImportForm.h"
-#include "companion/PagedText.h"
+#include "companion/ImportReview.h"
 #include "import/ImportPlan.h"
 #include "import/ImportReport.h"
 #include "kit/ErrorHandler.h"
@@ -43,51 +43,6 @@ std::optional<ImportPlan> Planned(Session& s, const ImportRequest& request, std:
   return plan;
 }
 
-void AddSection(std::vector<std::string>& lines, const char* title,
-                const std::vector<std::string>& items) {
-  if (items.empty()) return;
-  lines.push_back(title);
-  for (const std::string& item : items) lines.push_back("  " + Utf8ToCp437(item));
-}
-
-std::vector<std::string> EntryLines(const std::vector<EntryRecord>& entries) {
-  std::vector<std::string> lines;
-  for (const EntryRecord& entry : entries) lines.push_back(EntryLine(entry));
-  return lines;
-}
-
-std::vector<std::string> PreviewLines(const ImportPlan& plan) {
-  std::vector<std::string> lines = {Utf8ToCp437(HeadingLine(plan))};
-  AddSection(lines, "To add:", EntryLines(plan.added));
-  AddSection(lines, "Already there, not added:", EntryLines(plan.already_there));
-  std::vector<std::string> refused;
-  for (const BadLine& bad : plan.statement.bad) refused.push_back(DescribeInFile(bad));
-  AddSection(lines, "Refused:", refused);
-  lines.push_back(CountsLine(plan, false));
-  lines.push_back(BalanceLine(plan, false));
-  return lines;
-}
-
-// Shows what the import adds; true when the user has it saved.
-bool SaveWanted(Session& s, const ImportPlan& plan) {
-  PagedText text{
-      .heading_col = kHeadingCol,
-      .heading = "IMPORT: WHAT IT ADDS",
-      .lines = PreviewLines(plan),
-      .prompt = "S saves the entries to add, Esc returns to the menu without saving",
-      .prompt_paged = "PgUp/PgDn for more, S saves the entries to add, Esc saves nothing",
-  };
-  if (plan.added.empty()) {
-    text.prompt = "Nothing to add. Esc returns to the menu";
-    text.prompt_paged = "Nothing to add. PgUp/PgDn for more, Esc returns to the menu";
-  }
-  const bool can_save = !plan.added.empty();
-  Key key = ShowPagedText(s, text, [can_save](Key key) {
-    return key.code == key::kEsc || (can_save && (key.code == 'S' || key.code == 's'));
-  });
-  return key.code != key::kEsc;
-}
-
 void ShowSaved(Session& s, const ImportPlan& plan) {
   DrawFrame(s);
   WriteAt(s, 5, kHeadingCol, "IMPORT: SAVED");
@@ -110,7 +65,7 @@ void RunImportScreen(Session& s) {
     plan = Planned(s, request, why);
   }
   for (;;) {
-    if (!SaveWanted(s, *plan)) return;
+    if (!ReviewImport(s, *plan)) return;
     try {
       if (Attempt(s, place::kImportSave, [&] { ApplyImport(s.files, *plan); }) ==
           StepResult::kSkipped)

@@ -33,4 +33,22 @@ FiledEntry FiledEntryOf(const EntryRecord& entry);
 std::vector<bool> AlreadyInFile(const std::vector<FiledEntry>& existing,
                                 const std::vector<EntryRecord>& incoming);
 
+// For each of `incoming`, the index in `existing` of the entry it matched
+// (as AlreadyInFile matches), or -1.
+std::vector<int> MatchesInFile(const std::vector<FiledEntry>& existing,
+                               const std::vector<EntryRecord>& incoming);
+
+// For each of `incoming` that `matched` leaves at -1, the entry of
+// `existing` it may be typed in as: the same amount and direction within
+// `days` days, of any type and check number (a check typed on the day it
+// was written clears days later), taken by no match and by no other line;
+// the nearest in days, the earlier day on a tie. -1 for none.
+std::vector<int> PossibleDuplicates(const std::vector<FiledEntry>& existing,
+                                    const std::vector<EntryRecord>& incoming,
+                                    const std::vector<int>& matched, int days);
+
+// The days since a fixed day of a DateKey with a two-digit year, for
+// counting the days between two dates.
+int DaySerial(int date_key);
+
 }  // namespace tw

@@ -61,15 +61,19 @@ TEST(ImportScreen, ShowsWhatItAddsThenSavesOnS) {
   const Scenario& sc = f.sc;
   EXPECT_EQ(sc.Text(5, 29, 20), "IMPORT: WHAT IT ADDS");
   EXPECT_EQ(sc.Text(7, 3, 45), "statement.ofx into account 1 (check1.dat)    ");
-  EXPECT_EQ(sc.Text(8, 3, 7), "To add:");
-  EXPECT_EQ(sc.Text(9, 5, 51), "01/03/24  W            4.50  Corner Coffee  group 0");
-  EXPECT_EQ(sc.Text(11, 5, 40), "01/05/24  C 1042     250.00  Landlord LL");
-  EXPECT_EQ(sc.Text(14, 5, 54),
+  // The counts at the top, then the lists.
+  EXPECT_EQ(sc.Text(8, 3, 72),
+            "7 to add, 0 skipped as already there, 0 refused (1 zero amount skipped),");
+  EXPECT_EQ(sc.Text(9, 3, 12), "5 unassigned");
+  EXPECT_EQ(sc.Text(10, 3, 72),
+            "Balance after the import 931.61 (the statement's ending balance: 931.61)");
+  EXPECT_EQ(sc.Text(12, 2, 9), "\x10New (7):");
+  EXPECT_EQ(sc.Text(13, 5, 63), "01/03/24  W            4.50  Corner Coffee  group 0  unassigned");
+  EXPECT_EQ(sc.Text(15, 5, 40), "01/05/24  C 1042     250.00  Landlord LL");
+  EXPECT_EQ(sc.Text(18, 5, 54),
             "01/20/24  W         1234.56  \x90lectricit\x82 de Montr\x82"
             "al H");
-  EXPECT_TRUE(sc.Shows("7 to add, 0 skipped as already there, 0 refused (1 zero amount skipped)"));
-  EXPECT_TRUE(sc.Shows("Balance after the import 931.61 (the statement's ending balance: 931.61)"));
-  EXPECT_EQ(sc.Text(23, 3, 66),
+  EXPECT_EQ(sc.Text(22, 3, 66),
             "S saves the entries to add, Esc returns to the menu without saving");
   // Nothing is saved before the user says so.
   EXPECT_EQ(sc.Header("check1.dat").next_record, 2);
@@ -88,7 +92,7 @@ TEST(ImportScreen, ShowsWhatItAddsThenSavesOnS) {
   f.sc.Type(f.Keys("statement.ofx") + "{Enter}");
   EXPECT_FALSE(RunPlot510(f.sc));
   EXPECT_TRUE(sc.Shows("Nothing to add. Esc returns to the menu"));
-  EXPECT_TRUE(sc.Shows("Already there, not added:"));
+  EXPECT_TRUE(sc.Shows("Already there (7):"));
 }
 
 TEST(ImportScreen, EscOnThePreviewSavesNothing) {
@@ -133,15 +137,16 @@ TEST(ImportScreen, RefusedLinesAreShownAndTheGoodOnesSaved) {
   ImportScreenFixture f;
   f.sc.Type(f.Keys("bad.csv", "{Tab}{Tab}date,payee,amount{Tab}{Tab}{Tab}1"));
   EXPECT_FALSE(RunPlot510(f.sc));
-  EXPECT_EQ(f.sc.Text(9, 5, 44), "01/03/24  W            1.00  Good one  group");
-  EXPECT_EQ(f.sc.Text(10, 3, 8), "Refused:");
-  EXPECT_EQ(f.sc.Text(11, 5, 63),
+  EXPECT_EQ(f.sc.Text(13, 5, 44), "01/03/24  W            1.00  Good one  group");
+  EXPECT_EQ(f.sc.Text(14, 3, 12), "Refused (8):");
+  EXPECT_EQ(f.sc.Text(15, 5, 63),
             "line 3: date: \"2024-13-01\" is not a date of the form YYYY-MM-DD");
   EXPECT_TRUE(f.sc.Shows("line 6: amount: \"12.3x\" is not a number"));
-  EXPECT_TRUE(f.sc.Shows("line 11: a quoted field is not closed"));
-  f.sc.Type(f.Keys("bad.csv", "{Tab}{Tab}date,payee,amount{Tab}{Tab}{Tab}1") + "{PgDn}");
+  EXPECT_FALSE(f.sc.Shows("line 11: a quoted field is not closed"));  // below the list's rows
+  f.sc.Type(f.Keys("bad.csv", "{Tab}{Tab}date,payee,amount{Tab}{Tab}{Tab}1") + "{End}");
   EXPECT_FALSE(RunPlot510(f.sc));
-  EXPECT_EQ(f.sc.Text(7, 3, 47), "1 to add, 0 skipped as already there, 8 refused");
+  EXPECT_EQ(f.sc.Text(8, 3, 47), "1 to add, 0 skipped as already there, 8 refused");
+  EXPECT_EQ(f.sc.Text(21, 2, 40), "\x10  line 11: a quoted field is not closed");
   f.sc.Type(f.Keys("bad.csv", "{Tab}{Tab}date,payee,amount{Tab}{Tab}{Tab}1") + "S");
   EXPECT_FALSE(RunPlot510(f.sc));
   EXPECT_EQ(f.sc.Header("check1.dat").next_record, 3);
@@ -215,6 +220,50 @@ TEST(ImportScreen, AFailedSaveIsRetriedWholeByTheErrorHandler) {
       EXPECT_EQ(sc.Header("check1.dat").next_record, 2);
     }
   }
+}
+
+// The review's keys on the marked line: B undoes the payment of a bill, +
+// moves a new line of money out to the next group, A adds a possible
+// duplicate; S saves what the review then shows.
+TEST(ImportScreen, TheUserChangesFatesGroupsAndBillPairingsBeforeSaving) {
+  ImportScreenFixture f;
+  AddEntries(f.sc.File("check1.dat"), {MakeEntry('W', 1, 1, 85, 4.50, "Corner Coffee", 1)}, 1000.00,
+             1040);
+  EntryRecord bill = MakeEntry('U', 1, 10, 85, 25, "Phone Co", 1);
+  bill.tax_flag = 'M';
+  AddEntries(f.sc.File("unpaid.dat"), {bill});
+  const std::vector<std::uint8_t> unpaid = f.sc.Bytes("unpaid.dat");
+  f.sc.dir.Write("bank.csv",
+                 "1985-01-03,Corner Coffee,-4.50\n1985-01-11,PHONE CO,-25.00\n"
+                 "1985-01-12,Bookshop,-7.00\n");
+  const std::string form = "6{Enter}bank.csv{Tab}{Tab}date,payee,amount{Enter}";
+
+  f.sc.Type(form);
+  EXPECT_FALSE(RunPlot510(f.sc));
+  EXPECT_EQ(f.sc.Text(8, 3, 49), "2 to add, 0 skipped as already there, 0 refused, ");
+  EXPECT_EQ(f.sc.Text(9, 3, 59), "1 possible duplicate not added, 2 unassigned, 1 bill to pay");
+  EXPECT_EQ(f.sc.Text(13, 5, 71),
+            "01/11/85  W           25.00  PHONE CO  group 0  unassigned  pays bill 1");
+  EXPECT_EQ(f.sc.Text(15, 3, 24), "Possible duplicates (1):");
+  EXPECT_EQ(f.sc.Text(16, 5, 74),
+            "01/03/85  W            4.50  Corner Coffee  group 1  like record 2 01/01/8");
+  EXPECT_EQ(f.sc.Text(17, 7, 15), "5 Corner Coffee");  // the rest of a long line below it
+
+  const std::string changes = "{Down}b{Down}++{Down}{Down}a";  // the possible line's first row
+  f.sc.Type(form + changes);
+  EXPECT_FALSE(RunPlot510(f.sc));
+  EXPECT_EQ(f.sc.Text(8, 3, 61), "3 to add, 0 skipped as already there, 0 refused, 1 unassigned");
+  EXPECT_EQ(f.sc.Text(13, 5, 58), "01/11/85  W           25.00  PHONE CO  group 0  unassigned");
+  EXPECT_EQ(f.sc.Text(14, 5, 46), "01/12/85  W            7.00  Bookshop  group 2");
+  EXPECT_EQ(f.sc.Text(17, 7, 22), "5 Corner Coffee  added");
+
+  f.sc.Type(form + changes + "S");
+  EXPECT_FALSE(RunPlot510(f.sc));
+  EXPECT_TRUE(f.sc.Shows("3 added, 0 skipped as already there, 0 refused, 1 unassigned"));
+  EXPECT_EQ(f.sc.Header("check1.dat").next_record, 6);
+  EXPECT_EQ(f.sc.Entry("check1.dat", 2).remarks.substr(0, 13), "Corner Coffee");
+  EXPECT_EQ(f.sc.Entry("check1.dat", 4).group_number, 2);
+  EXPECT_EQ(f.sc.Bytes("unpaid.dat"), unpaid);
 }
 
 }  // namespace

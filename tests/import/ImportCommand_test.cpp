@@ -48,11 +48,22 @@ class ImportCommand : public ::testing::Test {
 TEST_F(ImportCommand, ImportsAnOfxStatementAndSaysWhatItDid) {
   BinaryRun run = Import(File("statement.ofx"));
   ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_EQ(run.output, Fixture("statement.ofx") +
-                            " into account 1 (check1.dat)\n"
-                            "7 added, 0 skipped as already there, 0 refused (1 zero amount "
-                            "skipped)\n"
-                            "New balance 931.61 (the statement's ending balance: 931.61)\n");
+  EXPECT_EQ(run.output,
+            Fixture("statement.ofx") +
+                " into account 1 (check1.dat)\n"
+                "New (7):\n"
+                "  01/03/24  W            4.50  Corner Coffee  group 0  unassigned\n"
+                "  01/03/24  W            4.50  Corner Coffee  group 0  unassigned\n"
+                "  01/05/24  C 1042     250.00  Landlord LLC  group 0  unassigned\n"
+                "  01/10/24  D         1500.00  ACME PAYROLL\n"
+                "  01/12/24  W           75.25  #12345 Big Number Check  group 0  "
+                "unassigned\n"
+                "  01/20/24  W         1234.56  \u00c9lectricit\u00e9 de Montr\u00e9al H  "
+                "group 0  unassigned\n"
+                "  01/31/24  I            0.42  Interest\n"
+                "7 added, 0 skipped as already there, 0 refused (1 zero amount "
+                "skipped), 5 unassigned\n"
+                "New balance 931.61 (the statement's ending balance: 931.61)\n");
   EXPECT_EQ(sc.Header("check1.dat").next_record, 9);
   EXPECT_EQ(sc.Entry("check1.dat", 3).check_number, 1042);
 
@@ -97,7 +108,7 @@ TEST_F(ImportCommand, BadLinesSaveNothingUnlessSkipBad) {
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find(Fixture("bad.csv") + ":3: date:"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("1 added, 0 skipped as already there, 8 refused (1 zero amount "
-                            "skipped)\nNew balance 999.00\n"),
+                            "skipped), 1 unassigned\nNew balance 999.00\n"),
             std::string::npos)
       << run.output;
   EXPECT_EQ(sc.Header("check1.dat").next_record, 3);
@@ -113,7 +124,7 @@ TEST_F(ImportCommand, EveryCsvOptionOnTheCommandLine) {
       File("cp1252.csv"));
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("4 added, 0 skipped as already there, 0 refused (1 zero amount "
-                            "skipped)\nNew balance 2233.20\n"),
+                            "skipped), 3 unassigned\nNew balance 2233.20\n"),
             std::string::npos)
       << run.output;
   struct Expected {
@@ -445,5 +456,45 @@ TEST_F(ImportCommand, ADirectoryWithoutDataFilesIsRefused) {
   EXPECT_TRUE(empty.Names().empty());
 }
 
+// The review's options: a possible duplicate is left out unless
+// --add-possible, a bill is paid unless --no-bills.
+TEST_F(ImportCommand, TheReviewsOptionsAddPossibleDuplicatesAndLeaveBillsUnpaid) {
+  AddEntries(sc.File("check1.dat"), {MakeEntry('W', 1, 1, 85, 4.50, "Corner Coffee", 1)}, 1000.00,
+             1040);
+  EntryRecord bill = MakeEntry('U', 1, 10, 85, 25, "Phone Co", 1);
+  bill.tax_flag = 'M';
+  AddEntries(sc.File("unpaid.dat"), {bill});
+  const std::string statement = (sc.dir.path() / "bank.csv").string();
+  sc.dir.Write("bank.csv", "1985-01-03,Corner Coffee,-4.50\n1985-01-11,PHONE CO,-25.00\n");
+  struct Case {
+    std::string options;
+    std::string counts;
+    int next_record;
+    int bill_month;
+  } cases[] = {
+      {"--dry-run",
+       "1 to add, 0 skipped as already there, 0 refused, 1 possible duplicate not added, 1 "
+       "unassigned, 1 bill to pay",
+       3, 1},
+      {"--dry-run --match-days 1 --no-bills",
+       "2 to add, 0 skipped as already there, 0 refused, 1 unassigned", 3, 1},
+      {"--add-possible --no-bills", "2 added, 0 skipped as already there, 0 refused, 1 unassigned",
+       5, 1},
+  };
+  BinaryRun run = Import("--dry-run --csv-columns date,payee,amount " + ShellQuoted(statement));
+  EXPECT_NE(run.output.find("Possible duplicates (1):\n  01/03/85  W            4.50  Corner "
+                            "Coffee  group 1  like record 2 01/01/85 Corner Coffee\n"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("PHONE CO  group 0  unassigned  pays bill 1\n"), std::string::npos)
+      << run.output;
+  for (const Case& c : cases) {
+    run = Import(c.options + " --csv-columns date,payee,amount " + ShellQuoted(statement));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find(c.counts + "\n"), std::string::npos) << c.options << run.output;
+    EXPECT_EQ(sc.Header("check1.dat").next_record, c.next_record) << c.options;
+    EXPECT_EQ(sc.Entry("unpaid.dat", 1).month, c.bill_month) << c.options;
+  }
+}
 }  // namespace
 }  // namespace tw::test

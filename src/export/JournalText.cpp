@@ -1,7 +1,7 @@
 #include "export/JournalText.h"
 
 #include "export/JournalAmount.h"
-#include "export/LedgerNames.h"
+#include "records/LedgerNames.h"
 
 namespace tw {
 namespace {

@@ -2,29 +2,18 @@
 
 #include <string_view>
 
-#include "export/LedgerNames.h"
+#include "records/LedgerNames.h"
 
 namespace tw {
 namespace {
 
 constexpr std::string_view kChecking = "Assets:Checking:";
-constexpr std::string_view kExpenses = "Expenses:";
 constexpr std::string_view kInvestmentAssets = "Assets:Investments:";
 constexpr std::string_view kInvestmentEquity = "Equity:Investments:";
 
 // The name of a names-file record, "" for an empty or deleted one.
 std::string NameOf(const std::string& stored) {
   return IsDeletedName(stored) ? std::string() : CleanName(stored);
-}
-
-std::map<int, std::string> GroupNames(const StoredNames& file) {
-  std::map<int, std::string> named;
-  for (std::size_t i = 0; i < file.names.size(); ++i)
-    if (std::string name = NameOf(file.names[i]); !name.empty())
-      named[static_cast<int>(i) + 1] = name;
-  // The fees of the investments have an expense account of their own.
-  std::string fees(ledger_account::kFees);
-  return TellApart(named, {fees.substr(kExpenses.size())});
 }
 
 // Every investment account that has a name record or an entry.
@@ -45,7 +34,7 @@ LedgerAccounts::LedgerAccounts(const StoredData& data) {
   for (int k = 1; k <= kAccountCount; ++k) {
     std::string name = CleanName(data.account_names[k]);
     checking_[k] = std::string(kChecking) + std::to_string(k) + (name.empty() ? "" : " " + name);
-    groups_[k] = GroupNames(data.groups[k]);
+    groups_[k] = GroupLedgerNames(data.groups[k].names);
   }
   investments_ = InvestmentNames(data);
 }
@@ -53,7 +42,7 @@ LedgerAccounts::LedgerAccounts(const StoredData& data) {
 std::string LedgerAccounts::Group(int account, int group) const {
   auto found = groups_[account].find(group);
   if (found == groups_[account].end()) return ledger_account::kUnassigned;
-  return std::string(kExpenses) + found->second;
+  return std::string(ledger_account::kExpenses) + found->second;
 }
 
 std::string LedgerAccounts::InvestmentAsset(int number) const {

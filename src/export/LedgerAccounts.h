@@ -9,18 +9,16 @@
 #include <string>
 
 #include "export/StoredData.h"
+#include "records/LedgerNames.h"
 
 namespace tw {
 
+// The accounts beside those the import reads back (records/LedgerNames.h).
 namespace ledger_account {
 inline constexpr const char* kCash = "Assets:Cash";  // cash purchases: no checking balance changes
-inline constexpr const char* kUnassigned =
-    "Expenses:Unassigned";  // no group, or one without a name
 inline constexpr const char* kDeposits = "Income:Deposits";
-inline constexpr const char* kInterest = "Income:Interest";
 inline constexpr const char* kRollovers = "Income:Investments:Interest and Dividends";
 inline constexpr const char* kCashIncome = "Income:Investments:Cash Income";
-inline constexpr const char* kFees = "Expenses:Investment Fees";
 }  // namespace ledger_account
 
 class LedgerAccounts {

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "export/ExportFixture.h"
-#include "export/LedgerNames.h"
+#include "records/LedgerNames.h"
 #include "export/LedgerTools.h"
 
 namespace tw::test {

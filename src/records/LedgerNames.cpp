@@ -1,4 +1,4 @@
-#include "export/LedgerNames.h"
+#include "records/LedgerNames.h"
 
 #include "records/DumpFormat.h"
 
@@ -45,6 +45,21 @@ std::map<int, std::string> TellApart(const std::map<int, std::string>& names,
     // number ends it), so each round numbers at least one more.
     if (!changed) return result;
   }
+}
+
+}  // namespace tw
+
+namespace tw {
+
+std::map<int, std::string> GroupLedgerNames(const std::vector<std::string>& stored) {
+  std::map<int, std::string> named;
+  for (std::size_t i = 0; i < stored.size(); ++i)
+    if (!IsDeletedName(stored[i]))
+      if (std::string name = CleanName(stored[i]); !name.empty())
+        named[static_cast<int>(i) + 1] = name;
+  // The fees of the investments have an expense account of their own.
+  std::string fees(ledger_account::kFees);
+  return TellApart(named, {fees.substr(ledger_account::kExpenses.size())});
 }
 
 }  // namespace tw

@@ -6,7 +6,7 @@
 #include "Session.h"
 #include "cli/Home.h"
 #include "cli/ImportOptions.h"
-#include "console/HeadlessConsole.h"
+#include "cli/QuietSession.h"
 #include "import/ImportPlan.h"
 #include "import/ImportReport.h"
 #include "import/StatementFile.h"
@@ -19,38 +19,6 @@ namespace tw {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The import prints nothing.
-class NoPrinter : public Printer {
- public:
-  std::string Where() const override { return {}; }
-
- protected:
-  void Send(std::string_view) override {}
-  void Finish() override {}
-  void Discard() override {}
-};
-
-class NoProgramStart : public ProgramStart {
- public:
-  void StartCompanion(Console&, const std::string&) override { RaiseError(err::kFileNotFound); }
-};
-
-// The program's state without a screen: the import reads the settings and
-// the data files as the program does.
-struct QuietSession {
-  QuietSession(const Settings& settings, const fs::path& home, const fs::path& start_dir)
-      : disk(Drives::FromSettings(home, start_dir, settings.drive_dirs)),
-        clock(settings.today),
-        s(console, printer, clock, program_start, disk, home.string()) {}
-
-  Disk disk;
-  HeadlessConsole console;
-  NoPrinter printer;
-  Clock clock;
-  NoProgramStart program_start;
-  Session s;
-};
 
 int Fail(std::ostream& err, const std::string& why) {
   err << "tallywix import: " << why << "\n";

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "cli/OptionNumber.h"
 #include "text/ExitStatus.h"
 
 namespace tw {
@@ -34,17 +35,6 @@ int Mistake(std::ostream& err, const std::string& what) {
   return exit_status::kUsage;
 }
 
-std::optional<int> Number(const std::string& text, int min, int max) {
-  if (text.empty() || text.size() > 6) return std::nullopt;
-  int value = 0;
-  for (char c : text) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  if (value < min || value > max) return std::nullopt;
-  return value;
-}
-
 }  // namespace
 
 std::optional<int> ParseImportOptions(const std::vector<std::string>& args, ImportOptions& options,
@@ -53,7 +43,7 @@ std::optional<int> ParseImportOptions(const std::vector<std::string>& args, Impo
   using Setter = std::function<std::optional<std::string>(const std::string&)>;
   auto number = [](std::optional<int>& into, int min, int max, const char* what) -> Setter {
     return [&into, min, max, what](const std::string& text) -> std::optional<std::string> {
-      into = Number(text, min, max);
+      into = OptionNumber(text, min, max);
       if (!into) return std::string(what);
       return std::nullopt;
     };

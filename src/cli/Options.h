@@ -26,9 +26,10 @@ struct CommandText {
 inline constexpr CommandText kTallywixCommand{
     "tallywix",
     "usage: tallywix [--keys FILE] [--attrs] [DIR]\n"
-    "       tallywix dump [--record-length 20|46] FILE...\n"
+    "       tallywix dump [--record-length 20|46|124] FILE...\n"
     "       tallywix export [--journal FILE] [--csv DIR] [DIR]\n"
     "       tallywix import [OPTION...] FILE [DIR]\n"
+    "       tallywix budget [set | fill] [OPTION...] [DIR]\n"
     "       tallywix backups [DIR]\n"
     "       tallywix --help | --version\n"
     "\n"
@@ -44,15 +45,17 @@ inline constexpr CommandText kTallywixCommand{
     "for hledger and ledger (tallywix.journal), its unpaid bills as periodic rules\n"
     "beside it, and every data file as CSV (csv/), printing each path. import adds\n"
     "a bank statement (OFX, QFX or CSV) to a checking account (tallywix import\n"
-    "--help tells how). backups lists the backups the utilities took of the data\n"
-    "directory.\n"
+    "--help tells how). budget shows the budgets of a month or a year, sets them\n"
+    "and fills them from history (tallywix budget --help). backups lists the\n"
+    "backups the utilities took of the data directory.\n"
     "\n"
     "Environment: TALLYWIX_HOME, TALLYWIX_DRIVE_A..TALLYWIX_DRIVE_D (the drive\n"
     "letters), TALLYWIX_PRINTER (file:PATH, lp, lp:QUEUE), TALLYWIX_TODAY\n"
     "(MM-DD-YYYY), TALLYWIX_COMPANION, TALLYWIX_MONO=1, TALLYWIX_SOUND=off,\n"
     "NO_COLOR, XDG_STATE_HOME (the backups).\n"
     "Exit status: 0 ended, 1 a file dump could not read, a failed export, an\n"
-    "import that saved nothing or the data directory in use by another program,\n"
+    "import or budget that saved nothing, a damaged budget file or the data\n"
+    "directory in use by another program,\n"
     "2 a usage error or nowhere to run, 3 the keys ran out. See tallywix(1).\n"};
 
 // Fills `options` from the words after the program's name. Returns the exit

@@ -1,6 +1,6 @@
 // The command line of tallywix: interactive on the terminal, headless with
 // --keys, the dump of data files, the export of a data directory, the import
-// of bank statements and the list of its backups.
+// of bank statements, the budgets and the list of its backups.
 
 #include <filesystem>
 #include <iostream>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/BackupsList.h"
+#include "cli/BudgetCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/Launch.h"
@@ -24,6 +25,11 @@ int main(int argc, char** argv) {
     const auto run = args[0] == "export" ? tw::RunExport : tw::RunBackupsList;
     return run({args.begin() + 1, args.end()}, tw::ReadSettings(),
                std::filesystem::current_path(ec), std::cout, std::cerr);
+  }
+  if (!args.empty() && args[0] == "budget") {
+    std::error_code ec;
+    return tw::RunBudget({args.begin() + 1, args.end()}, tw::ReadSettings(),
+                         std::filesystem::current_path(ec), std::cout, std::cerr);
   }
   if (!args.empty() && args[0] == "import") {
     std::error_code ec;

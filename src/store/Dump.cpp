@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 
+#include "records/BudgetRecord.h"
 #include "records/DataSet.h"
 #include "records/DumpFormat.h"
 #include "records/Records.h"
@@ -15,7 +16,8 @@
 #include "text/ExitStatus.h"
 
 // Output: for each file, a comment line with its header values, a CSV header
-// line and one row per physical record from record 2 to the end of the file.
+// line and one row per physical record from record 2 to the end of the file
+// (BUDGET.DAT, which has no header: its record length, then every record).
 // Several files follow each other in the order given, separated by one blank
 // line; a file that cannot be read prints nothing on standard output and a
 // one-line message on standard error.
@@ -23,7 +25,7 @@
 namespace tw {
 namespace {
 
-constexpr const char* kUsage = "usage: tallywix dump [--record-length 20|46] FILE...";
+constexpr const char* kUsage = "usage: tallywix dump [--record-length 20|46|124] FILE...";
 
 struct DumpRequest {
   int record_length = 0;  // 0: by the file's name
@@ -40,7 +42,9 @@ std::optional<DumpRequest> ParseArguments(const std::vector<std::string>& args) 
       int length = 0;
       auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
       if (error != std::errc() || end != value.data() + value.size()) return std::nullopt;
-      if (length != kNameRecordLength && length != kEntryRecordLength) return std::nullopt;
+      if (length != kNameRecordLength && length != kEntryRecordLength &&
+          length != kBudgetRecordLength)
+        return std::nullopt;
       request.record_length = length;
     } else if (arg.starts_with("--")) {
       return std::nullopt;
@@ -53,6 +57,7 @@ std::optional<DumpRequest> ParseArguments(const std::vector<std::string>& args) 
 }
 
 int RecordLengthByName(const std::string& name) {
+  if (SameNameIgnoringCase(name, kBudgetFile)) return kBudgetRecordLength;
   return MatchesPattern(kGroupFilesPattern, name) || SameNameIgnoringCase(name, kInvestNamesFile)
              ? kNameRecordLength
              : kEntryRecordLength;
@@ -97,6 +102,23 @@ void DumpNamesFile(RandomFile& file, int records, std::ostream& out) {
   }
 }
 
+// The budgets have no header: every record from the first is one.
+void DumpBudgetFile(RandomFile& file, int records, std::ostream& out) {
+  out << "# record_length=" << kBudgetRecordLength << "\n";
+  out << "record,account,group,year,rollover,name,jan,feb,mar,apr,may,jun,jul,aug,sep,oct,nov,"
+         "dec\n";
+  std::vector<std::uint8_t> bytes(kBudgetRecordLength);
+  for (int record = 1; record <= records; ++record) {
+    file.Read(record, bytes.data());
+    const BudgetRecord budget = DecodeBudget(bytes);
+    out << record << ',' << budget.account << ',' << budget.group << ',' << budget.year << ','
+        << CsvField(TextOf(&bytes[budget_field::kRollover], 1)) << ','
+        << CsvField(TextOf(&bytes[budget_field::kName], kBudgetNameWidth));
+    for (double amount : budget.amounts) out << ',' << FormatAmount(amount);
+    out << "\n";
+  }
+}
+
 // Finds the file as the program would (whatever the case of its name), opens
 // it read-only and prints it.
 void DumpFile(const std::shared_ptr<SystemCalls>& calls, const std::string& name, int record_length,
@@ -120,6 +142,8 @@ void DumpFile(const std::shared_ptr<SystemCalls>& calls, const std::string& name
         << " of its " << record_length << " bytes; the missing bytes are shown as zeros\n";
   if (record_length == kNameRecordLength)
     DumpNamesFile(*file, records, out);
+  else if (record_length == kBudgetRecordLength)
+    DumpBudgetFile(*file, records, out);
   else
     DumpEntryFile(*file, records, out);
 }

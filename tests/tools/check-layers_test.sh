@@ -35,6 +35,9 @@ fail  reports/Report.cpp         invest/Invest.h
 fail  reports/Report.cpp         utilities/Utilities.h
 fail  shell/Dispatcher.cpp       cli/Home.h
 fail  extra/Extra.cpp            text/Cp437.h
+fail  budget/Budget.cpp          kit/Frame.h
+fail  budget/Budget.cpp          Session.h
+fail  budget/Budget.cpp          export/Export.h
 pass  shell/Dispatcher.cpp       reports/Report.h
 pass  checking/PayBills.cpp      utilities/Pack.h
 pass  checking/PayBills.cpp      checking/Entry.h
@@ -47,6 +50,9 @@ pass  Session.h                  forms/EditorState.h
 pass  cli/main.cpp               utilities/Utilities.h
 pass  kit/Names.cpp              Frame.h
 pass  text/Cp437.cpp             <string>
+pass  budget/Budget.cpp          store/DataFiles.h
+pass  companion/Menu.cpp         budget/Budget.h
+pass  export/Export.cpp          budget/Budget.h
 '
 # Files of rooms still to come, so that the cases can include them.
 FUTURE="utilities/Pack.h reports/Report.h invest/Invest.h"

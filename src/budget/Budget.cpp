@@ -21,6 +21,10 @@ int CalendarYearOf(int stored_year) {
   return stored_year >= 69 ? 1900 + stored_year : 2000 + stored_year;
 }
 
+YearMonth YearMonthOf(const std::string& mm_dd_yyyy) {
+  return {std::atoi(mm_dd_yyyy.substr(6, 4).c_str()), std::atoi(mm_dd_yyyy.substr(0, 2).c_str())};
+}
+
 Cents ToCents(double dollars) {
   return static_cast<Cents>(std::llround(dollars * 100));
 }

@@ -50,6 +50,13 @@ inline int MonthIndex(int year, int month) {
   return year * kMonths + month - 1;
 }
 
+// The year and month of a date as the clock gives it, "MM-DD-YYYY".
+struct YearMonth {
+  int year = 0;
+  int month = 0;
+};
+YearMonth YearMonthOf(const std::string& mm_dd_yyyy);
+
 // An amount in dollars as cents, halves away from zero.
 Cents ToCents(double dollars);
 // A budget amount: 0 to kLargestBudget, else nullopt.

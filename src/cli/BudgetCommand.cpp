@@ -29,16 +29,6 @@ int Fail(std::ostream& err, const std::string& why) {
   return exit_status::kFileUnread;
 }
 
-struct Today {
-  int month = 1;
-  int year = 1985;
-};
-
-Today TodayOf(const Session& s) {
-  const std::string today = s.clock.Today();  // MM-DD-YYYY
-  return {std::stoi(today.substr(0, 2)), std::stoi(today.substr(6, 4))};
-}
-
 // config.tw's data drive and active account. The commands that save hold
 // the drive's directory; the views only read it.
 int TakeConfig(Session& s, bool saves) {
@@ -73,7 +63,7 @@ void PrintView(const ViewText& view, std::ostream& out) {
   for (const ViewLine& line : view.lines) out << Cp437ToUtf8(PrintedLine(line)) << "\n";
 }
 
-int Show(Session& s, const BudgetOptions& options, int account, const Today& today,
+int Show(Session& s, const BudgetOptions& options, int account, const YearMonth& today,
          std::ostream& out) {
   const int shown = options.all ? 0 : account;
   const int year = options.year.value_or(today.year);
@@ -101,7 +91,7 @@ std::string Describe(const std::array<Cents, kMonths>& amounts) {
   return text;
 }
 
-int Set(Session& s, const BudgetOptions& options, const Today& today, std::ostream& out) {
+int Set(Session& s, const BudgetOptions& options, const YearMonth& today, std::ostream& out) {
   const int year = options.year.value_or(today.year);
   SetGroupBudget(s.files, *options.account, *options.group, year, *options.amounts,
                  options.rollover);
@@ -113,7 +103,7 @@ int Set(Session& s, const BudgetOptions& options, const Today& today, std::ostre
   return exit_status::kEnded;
 }
 
-int Fill(Session& s, const BudgetOptions& options, const Today& today, std::ostream& out) {
+int Fill(Session& s, const BudgetOptions& options, const YearMonth& today, std::ostream& out) {
   const int year = options.year.value_or(today.year);
   AccountBudgets budgets = LoadAccountBudgets(s.files, *options.account, year);
   const std::map<int, Cents> proposals = ProposeFromHistory(
@@ -162,7 +152,7 @@ int RunBudget(const std::vector<std::string>& args, const Settings& settings,
       if (s.files.RecoverUnfinishedWork() == Recovery::kNotFinished)
         return Fail(err, "an unfinished save on the data drive cannot be undone: nothing saved");
     }
-    const Today today = TodayOf(s);
+    const YearMonth today = YearMonthOf(s.clock.Today());
     switch (options.action) {
       case BudgetAction::kShow:
         return Show(s, options, options.account.value_or(account), today, out);

@@ -13,6 +13,8 @@ int RunCompanion(Session& s);
 
 Destination CompanionStartUp(Session& s);
 Destination CompanionMenu(Session& s);
+// The budgets: the month, the year, setting them and filling them from history.
+void RunBudgetsMenu(Session& s);
 // Writes the journal, bills and CSV files and lists what it did.
 void RunExportScreen(Session& s);
 // Imports a bank statement into a checking account after showing what it adds.

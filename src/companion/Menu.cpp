@@ -46,6 +46,7 @@ void RunGraphsMenu(Session& s) {
 
 constexpr CompanionRow kRows[] = {
     {"1", "1. Graphs", RunGraphsMenu},
+    {"2", "2. Budgets", RunBudgetsMenu},
     {"5", "5. Export Journal and CSV Files", RunExportScreen},
     {"6", "6. Import a Bank Statement", RunImportScreen},
 };

@@ -34,7 +34,7 @@ std::vector<BudgetLine> AccountLines(const BudgetBook& book, const AccountData& 
     }
     covered[group] = true;
     lines.push_back({data.account, group, Trimmed(data.StoredName(group)),
-                     RollOver(*budget, SpentBy(data, group))});
+                     data.ledger_names.at(group), RollOver(*budget, SpentBy(data, group))});
   }
   for (int group = 0; group <= kOutOfRangeGroup; ++group)
     if (!covered[group])
@@ -94,8 +94,11 @@ YearFigures ComputeYear(const BudgetBook& book, const std::vector<AccountData>& 
         figures.lines.push_back(std::move(line));
         continue;
       }
-      auto [at, added] = merged.try_emplace(data.ledger_names.at(line.group));
-      if (added) at->second.name = line.name;
+      auto [at, added] = merged.try_emplace(line.ledger_name);
+      if (added) {
+        at->second.name = line.name;
+        at->second.ledger_name = line.ledger_name;
+      }
       for (int month = 0; month < kMonths; ++month) at->second.months[month] += line.months[month];
     }
   }

@@ -27,6 +27,9 @@ struct BudgetLine {
   int account = 0;   // 1-10; 0 for a line of the view of all accounts
   int group = 0;     // 1-99; 0 there
   std::string name;  // code page 437, without trailing blanks
+  // The name the journal gives the group's expense account after
+  // "Expenses:" (UTF-8), by which the view of all accounts adds groups up.
+  std::string ledger_name;
   std::array<MonthFigures, kMonths> months;
 };
 

@@ -22,6 +22,7 @@ std::vector<std::string> PresentFiles(const StoredData& data) {
   for (const auto* file : {&data.unpaid, &data.invest})
     if (file->present) files.push_back(file->file);
   if (data.invest_names.present) files.push_back(data.invest_names.file);
+  if (data.budgets.present) files.push_back(data.budgets.file);
   return files;
 }
 

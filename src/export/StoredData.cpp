@@ -95,6 +95,9 @@ StoredData ReadStoredData(Disk& disk) {
   data.unpaid = ReadEntries(disk, kUnpaidFile, data.notes);
   data.invest = ReadEntries(disk, kInvestFile, data.notes);
   data.invest_names = ReadNames(disk, kInvestNamesFile, data.notes);
+  // A data set made before budgets has none: no note.
+  data.budgets.present = disk.Exists(kBudgetFile);
+  if (data.budgets.present) data.budgets.bytes = disk.ReadBytes(kBudgetFile);
   return data;
 }
 

@@ -30,6 +30,13 @@ struct StoredNames {
   std::vector<std::string> names;  // names[i] is number i + 1 (record i + 3), 20 characters
 };
 
+// BUDGET.DAT as it lies on the disk; the budget room reads its records.
+struct StoredBudgets {
+  std::string file = kBudgetFile;
+  bool present = false;
+  std::string bytes;
+};
+
 struct StoredData {
   std::array<std::string, kAccountCount + 1> account_names;  // 1 to 10, as read from account.tw
   std::array<StoredEntries, kAccountCount + 1> checks;       // 1 to 10
@@ -37,6 +44,7 @@ struct StoredData {
   StoredEntries unpaid;
   StoredEntries invest;
   StoredNames invest_names;
+  StoredBudgets budgets;
   // What a reader of the export should know about the files: a file that is
   // missing or shorter than its header says.
   std::vector<std::string> notes;

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "export/ExportFixture.h"
-#include "records/LedgerNames.h"
 #include "export/LedgerTools.h"
+#include "records/LedgerNames.h"
 
 namespace tw::test {
 namespace {

@@ -88,6 +88,28 @@ TEST_F(Budgets, OverspendingIsHighlightedOnTheScreenUnlessASurplusCoversIt) {
   EXPECT_EQ(sc.At(7, 2).bg, 0);
 }
 
+TEST_F(Budgets, RolloverCarriesOverspendingAndSurplusAcrossThreeMonths) {
+  WriteBudgets(sc.dir, {EveryMonth(1, 1, 1985, 100, true)});
+  AddEntries(sc.File("check1.dat"), {Spent(1, 130, 1), Spent(2, 50, 1), Spent(3, 150, 1)});
+  const struct {
+    const char* month;
+    const char* line;
+    bool over;
+  } months[] = {
+      {" 1", " 1 Food                     100.00       0.00     100.00     130.00     -30.00",
+       true},
+      {" 2", " 1 Food                     100.00     -30.00      70.00      50.00      20.00",
+       false},
+      {" 3", " 1 Food                     100.00      20.00     120.00     150.00     -30.00",
+       true},
+  };
+  for (const auto& m : months) {
+    Run("1{Enter}{Tab}{Tab}" + std::string(m.month) + "{Enter}");
+    EXPECT_EQ(sc.Row(7).substr(1, 78), m.line) << m.month;
+    EXPECT_EQ(sc.At(7, 70).bg, m.over ? 15 : 0) << m.month;
+  }
+}
+
 TEST_F(Budgets, MOpensTheTwelveMonthsOfAGroupAndEscThereKeepsItsBudget) {
   WriteBudgets(sc.dir, {EveryMonth(1, 2, 1985, 700, false, "Rent")});
   // Food by month: January to June on the first half, July to December on
@@ -228,13 +250,17 @@ TEST_F(Budgets, ALongListIsPrintedOnPagesEachWithItsHeading) {
   EXPECT_EQ(sc.Text(4, 67, 11), "Page 1 of 4");
 }
 
-TEST_F(Budgets, ADeletedGroupsBudgetIsShownOrphanedAndBlanksRemoveIt) {
+TEST_F(Budgets, ARenamedGroupKeepsItsBudgetADeletedOneIsOrphanedAndBlanksRemoveIt) {
   WriteBudgets(sc.dir, {EveryMonth(1, 1, 1985, 400, false, "Food"),
                         EveryMonth(1, 3, 1985, 60, false, "Fun")});
+  // Food renamed, Fun deleted, as the names utility leaves them.
+  const std::string groceries = "Groceries" + std::string(11, ' ');
+  WriteRecord(sc.File("GROUP1.dat"), 3, {groceries.begin(), groceries.end()});
   WriteRecord(sc.File("GROUP1.dat"), 5, {'D', 'E', 'L', 'E', 'T', 'E', 'D', ' ', ' ', ' ',
                                          ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '});
   AddEntries(sc.File("check1.dat"), {Spent(6, 25, 3)});
   Run("1{Enter}{Enter}");
+  EXPECT_EQ(sc.Row(7).substr(1, 34), " 1 Groceries                400.00");
   EXPECT_EQ(sc.Row(8).substr(1, 67),
             "   Unbudgeted                                                 25.00");
   EXPECT_EQ(sc.Text(12, 2, 67),

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "console/KeyNotation.h"
+#include "fuzz/FuzzBudgets.h"
 #include "fuzz/FuzzImport.h"
 #include "records/DataSet.h"
 #include "records/Mbf.h"
@@ -222,9 +223,9 @@ void Program(const std::uint8_t* data, std::size_t size) {
 
 const std::vector<Target>& Targets() {
   static const std::vector<Target> targets = {
-      {"records", Records},   {"config", Config},    {"account", Account}, {"chain", Chain},
-      {"template", Template}, {"numeric", Numeric},  {"keys", Keys},       {"program", Program},
-      {"csv", CsvStatement},  {"ofx", OfxStatement},
+      {"records", Records},   {"config", Config},    {"account", Account},    {"chain", Chain},
+      {"template", Template}, {"numeric", Numeric},  {"keys", Keys},          {"program", Program},
+      {"csv", CsvStatement},  {"ofx", OfxStatement}, {"budgets", BudgetFile},
   };
   return targets;
 }

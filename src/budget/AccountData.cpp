@@ -81,7 +81,7 @@ AccountData ReadAccountData(DataFiles& files, int account, MonthRange range) {
   // Each month's sums are added up as the summary of purchases adds them,
   // then taken to the cent.
   std::vector<std::vector<double>> sums(range.count, std::vector<double>(kOutOfRangeGroup + 1));
-  AddSpending(BytesOf(files, CheckFileName(account)), range, sums);
+  if (range.count > 0) AddSpending(BytesOf(files, CheckFileName(account)), range, sums);
   data.spent.resize(range.count);
   for (int month = 0; month < range.count; ++month)
     for (int group = 0; group <= kOutOfRangeGroup; ++group)

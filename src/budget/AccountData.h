@@ -42,8 +42,9 @@ struct AccountData {
   std::string StoredName(int group) const;
 };
 
-// Reads account `account` (1-10) on the data drive of `files`. Raises the
-// error code of a file that is there but cannot be read.
+// Reads account `account` (1-10) on the data drive of `files`; its check
+// file only for a range of months. Raises the error code of a file that is
+// there but cannot be read.
 AccountData ReadAccountData(DataFiles& files, int account, MonthRange range);
 
 }  // namespace tw

@@ -7,9 +7,9 @@
 
 namespace tw {
 
-bool Budget::SameEveryMonth() const {
+bool SameEveryMonth(const std::array<Cents, kMonths>& amounts) {
   return std::all_of(amounts.begin(), amounts.end(),
-                     [this](Cents amount) { return amount == amounts[0]; });
+                     [&](Cents amount) { return amount == amounts[0]; });
 }
 
 bool BudgetYearHeld(int year) {

@@ -26,9 +26,10 @@ struct Budget {
   bool rollover = false;
   std::string name;  // the group's name (code page 437, 20 wide) when last saved
   std::array<Cents, kMonths> amounts{};
-
-  bool SameEveryMonth() const;
 };
+
+// Whether the twelve amounts are one amount for every month.
+bool SameEveryMonth(const std::array<Cents, kMonths>& amounts);
 
 // A budget file that cannot be used as it is (damaged, cut short, or no
 // budget file at all), or a budget that cannot be set: what is wrong, in

@@ -1,7 +1,6 @@
 #include "budget/BudgetFile.h"
 
 #include <algorithm>
-#include <set>
 #include <tuple>
 
 #include "records/BudgetRecord.h"

@@ -84,8 +84,7 @@ int Show(Session& s, const BudgetOptions& options, int account, const YearMonth&
 }
 
 std::string Describe(const std::array<Cents, kMonths>& amounts) {
-  if (std::all_of(amounts.begin(), amounts.end(), [&](Cents a) { return a == amounts[0]; }))
-    return CentsText(amounts[0]) + " every month";
+  if (SameEveryMonth(amounts)) return CentsText(amounts[0]) + " every month";
   std::string text;
   for (Cents amount : amounts) text += (text.empty() ? "" : ",") + CentsText(amount);
   return text;

@@ -13,7 +13,6 @@
 #include "kit/ErrorHandler.h"
 #include "kit/Frame.h"
 #include "kit/Menu.h"
-#include "kit/SaveStep.h"
 #include "text/Cp437.h"
 
 namespace tw {

@@ -23,8 +23,7 @@ constexpr std::string_view kByMonth = "by month";
 std::string AmountText(const GroupBudget& group) {
   if (!group.amounts) return "";
   const auto& amounts = *group.amounts;
-  if (std::all_of(amounts.begin(), amounts.end(), [&](Cents a) { return a == amounts[0]; }))
-    return CentsText(amounts[0]);
+  if (SameEveryMonth(amounts)) return CentsText(amounts[0]);
   return std::string(kByMonth);
 }
 

@@ -136,6 +136,27 @@ TEST_F(Budgets, MOpensTheTwelveMonthsOfAGroupAndEscThereKeepsItsBudget) {
   EXPECT_EQ(sc.Text(10, 30, 10), "    700.00");
 }
 
+TEST_F(Budgets, TheFormKeepsWhatWasTypedOnEachPageAndSavesThemAllAtOnce) {
+  AddNames(sc.File("GROUP1.dat"), {"Car", "Gifts", "Books", "Pets"});  // groups 4-7
+  // Food on the first page, Books (group 6) on the second, back to the
+  // first, where Food's amount stands as typed; a page left with a bad
+  // amount stays until it is mended.
+  Run("3{Enter}{Enter}" + Typed("400") + "{PgDn}" + Typed("25") + "{PgUp}");
+  EXPECT_EQ(sc.Text(4, 67, 11), "Page 1 of 2");
+  EXPECT_EQ(sc.Text(8, 30, 10), "    400.00");
+  EXPECT_FALSE(std::filesystem::exists(sc.File("BUDGET.DAT")));
+  Run("3{Enter}{Enter}" + Typed("4x") + "{PgDn}");
+  EXPECT_TRUE(sc.Shows("DATA ERROR"));
+  EXPECT_EQ(sc.Text(4, 67, 11), "Page 1 of 2");
+
+  Run("3{Enter}{Enter}" + Typed("400") + "{PgDn}" + Typed("25") + "{PgUp}{Enter}");
+  EXPECT_TRUE(sc.Shows("BUDGETS SAVED"));
+  BudgetBook book = Book();
+  EXPECT_EQ(book.budgets.size(), 2u);
+  EXPECT_EQ(book.Find(1, 1, 1985)->amounts[0], 40000);
+  EXPECT_EQ(book.Find(1, 6, 1985)->amounts[11], 2500);
+}
+
 TEST_F(Budgets, TheMonthsFormRefusesAnAmountNoBudgetTakes) {
   Run("3{Enter}{Enter}M{Enter}" + Typed("-5") + "{Enter}");
   EXPECT_TRUE(sc.Shows("DATA ERROR"));

@@ -244,6 +244,13 @@ int Main(int runs) {
   bench::WriteFile(FileIn(reads, tw::kInvestNamesFile),
                    bench::NamesFile(bench::NumberedNames("Fund", 3)));
 
+  // The budgets of its nine groups for 1985, set as a script sets them.
+  for (int group = 1; group <= 9; ++group)
+    bench::RunProgram({binary, "budget", "set", "--account", "1", "--group", std::to_string(group),
+                       "--amount", std::to_string(100 * group), "--rollover",
+                       group % 2 ? "on" : "off", "--year", "1985", reads.string()},
+                      out.string());
+
   auto keys = [&](const std::string& name, const std::string& script) {
     const path file = work / (name + ".keys");
     bench::WriteFile(file, script);
@@ -348,6 +355,28 @@ int Main(int runs) {
                   .args = headless("balancing", kBalancing, reads),
                   .target = Target::kMilliseconds,
                   .limit = kReadTargetMs});
+  // The budgets of a month and of a year as the screens show them, printed
+  // by the command; checked by one more run, as the runs take turns at `out`.
+  auto budget_view = [&](const std::string& name, const std::vector<std::string>& options,
+                         const std::string& title) {
+    std::vector<std::string> args = {binary, "budget"};
+    args.insert(args.end(), options.begin(), options.end());
+    args.push_back(reads.string());
+    return Row{.name = name,
+               .args = args,
+               .check =
+                   [=] {
+                     bench::RunProgram(args, out.string());
+                     const bool shown = bench::ReadFile(out).find(title) != std::string::npos;
+                     return shown ? std::string() : "no " + title + " printed";
+                   },
+               .target = Target::kMilliseconds,
+               .limit = kReadTargetMs};
+  };
+  rows.push_back(budget_view("budget for a month of 32,000", {"--month", "6", "--year", "1985"},
+                             "BUDGET FOR JUNE 1985, ACCOUNT 1"));
+  rows.push_back(budget_view("budget for a year of 32,000", {"--year", "1985"},
+                             "BUDGET YEAR 1985, ACCOUNT 1"));
   rows.push_back(
       {.name = "sort of 32,000 shuffled, flushed",
        .args = headless("sort", kSort, sorts),

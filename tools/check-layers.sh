@@ -27,12 +27,13 @@ checking   $KIT checking
 reports    $KIT reports
 invest     $KIT invest reports
 utilities  $KIT utilities
-companion  $KIT companion export import forecast reconcile
+companion  $KIT companion export import forecast reconcile budget
 import     $KIT import reconcile
-export     $KIT export
+export     $KIT export budget
 forecast   text records store forecast
 reconcile  $BASE reconcile
-cli        $KIT shell checking reports invest utilities companion import export forecast reconcile cli
+budget     $BASE budget
+cli        $KIT shell checking reports invest utilities companion import export forecast reconcile budget cli
 "
 
 # The direct calls between programs: files (patterns) that may include more

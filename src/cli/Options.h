@@ -26,10 +26,11 @@ struct CommandText {
 inline constexpr CommandText kTallywixCommand{
     "tallywix",
     "usage: tallywix [--keys FILE] [--attrs] [DIR]\n"
-    "       tallywix dump [--record-length 20|46] FILE...\n"
+    "       tallywix dump [--record-length 20|46|124] FILE...\n"
     "       tallywix export [--journal FILE] [--csv DIR] [DIR]\n"
     "       tallywix import [OPTION...] FILE [DIR]\n"
     "       tallywix reconcile [OPTION...] [DIR]\n"
+    "       tallywix budget [set | fill] [OPTION...] [DIR]\n"
     "       tallywix backups [DIR]\n"
     "       tallywix bills [--days N] [--account N | --all] [--csv] [DIR]\n"
     "       tallywix forecast [--days N] [--account N] [--csv] [DIR]\n"
@@ -54,17 +55,20 @@ inline constexpr CommandText kTallywixCommand{
     "directory. bills lists the bills and expected income falling due, forecast\n"
     "the balance projected from them; income adds, changes, deletes and lists\n"
     "the expected income (--account N --payee TEXT --amount X --date DATE\n"
-    "--repeat monthly|yearly|once; tallywix income --help tells how).\n"
+    "--repeat monthly|yearly|once; tallywix income --help tells how). budget shows\n"
+    "the budgets of a month or a year, sets them and fills them from history\n"
+    "(tallywix budget --help).\n"
     "\n"
     "Environment: TALLYWIX_HOME, TALLYWIX_DRIVE_A..TALLYWIX_DRIVE_D (the drive\n"
     "letters), TALLYWIX_PRINTER (file:PATH, lp, lp:QUEUE), TALLYWIX_TODAY\n"
     "(MM-DD-YYYY), TALLYWIX_COMPANION, TALLYWIX_MONO=1, TALLYWIX_SOUND=off,\n"
     "NO_COLOR, XDG_STATE_HOME (the backups).\n"
     "Exit status: 0 ended, 1 a file dump could not read, a failed export, an\n"
-    "import or income change that saved nothing, a reconcile with a difference\n"
-    "left or a statement that no longer holds, data files that cannot be read or\n"
-    "the data directory in use by another program, 2 a usage error or nowhere to\n"
-    "run, 3 the keys ran out. See tallywix(1).\n"};
+    "import, income change or budget that saved nothing, a reconcile with a\n"
+    "difference left or a statement that no longer holds, data files that cannot\n"
+    "be read (a damaged budget file among them) or the data directory in use by\n"
+    "another program, 2 a usage error or nowhere to run, 3 the keys ran out. See\n"
+    "tallywix(1).\n"};
 
 // Fills `options` from the words after the program's name. Returns the exit
 // status when the run ends here: --help and --version write to `out`, a

@@ -1,7 +1,7 @@
 // The command line of tallywix: interactive on the terminal, headless with
 // --keys, the dump of data files, the export of a data directory, the import
-// of bank statements, their reconcile, the list of its backups, and its
-// bills ahead, forecast and expected income.
+// of bank statements, their reconcile, the list of its backups, its bills
+// ahead, forecast and expected income, and its budgets.
 
 #include <filesystem>
 #include <iostream>
@@ -10,6 +10,7 @@
 
 #include "cli/BackupsList.h"
 #include "cli/BillsCommand.h"
+#include "cli/BudgetCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/IncomeCommand.h"
@@ -28,6 +29,11 @@ int main(int argc, char** argv) {
     const auto run = args[0] == "export" ? tw::RunExport : tw::RunBackupsList;
     return run({args.begin() + 1, args.end()}, tw::ReadSettings(),
                std::filesystem::current_path(ec), std::cout, std::cerr);
+  }
+  if (!args.empty() && args[0] == "budget") {
+    std::error_code ec;
+    return tw::RunBudget({args.begin() + 1, args.end()}, tw::ReadSettings(),
+                         std::filesystem::current_path(ec), std::cout, std::cerr);
   }
   if (!args.empty() && (args[0] == "bills" || args[0] == "forecast" || args[0] == "income")) {
     std::error_code ec;

@@ -16,6 +16,8 @@ Destination CompanionMenu(Session& s);
 // The bills ahead, the forecast of an account with its graph, and the
 // expected income, in a menu of their own.
 void RunForecastMenu(Session& s);
+// The budgets: the month, the year, setting them and filling them from history.
+void RunBudgetsMenu(Session& s);
 // Writes the journal, bills and CSV files and lists what it did.
 void RunExportScreen(Session& s);
 // Imports a bank statement into a checking account after showing what it adds.

@@ -46,6 +46,7 @@ void RunGraphsMenu(Session& s) {
 
 constexpr CompanionRow kRows[] = {
     {"1", "1. Graphs", RunGraphsMenu},
+    {"2", "2. Budgets", RunBudgetsMenu},
     {"3", "3. Bills Ahead and Forecast", RunForecastMenu},
     {"4", "4. Reconcile with a Statement", RunReconcileScreen},
     {"5", "5. Export Journal and CSV Files", RunExportScreen},

@@ -22,6 +22,7 @@ std::vector<std::string> PresentFiles(const StoredData& data) {
   if (data.invest_names.present) files.push_back(data.invest_names.file);
   if (data.income.present) files.push_back(data.income.file);
   if (data.statements.present) files.push_back(data.statements.file);
+  if (data.budgets.present) files.push_back(data.budgets.file);
   return files;
 }
 

@@ -1,5 +1,6 @@
 #include "export/Export.h"
 
+#include "export/BudgetJournal.h"
 #include "export/CsvFiles.h"
 #include "export/JournalFiles.h"
 #include "export/OutputFile.h"
@@ -19,6 +20,23 @@ void RefuseDataFileName(const std::filesystem::path& path) {
     RaiseError(err::kBadFileName, "will not write " + path.string() + ": a data file's name");
 }
 
+// A budget file that cannot be read is a note, and no budgets file is written.
+void WriteBudgets(const StoredData& data, const LedgerAccounts& accounts, const JournalNames& names,
+                  const std::filesystem::path& path, SystemCalls& calls, ExportResult& result) {
+  RefuseDataFileName(path);
+  BudgetBook book;
+  try {
+    book = DecodeBudgetFile(data.budgets.bytes);
+  } catch (const BudgetError& e) {
+    result.notes.push_back(std::string(e.what()) + "; no budgets journal written");
+    return;
+  }
+  WriteReplacing(calls, path,
+                 BudgetFileText(BudgetRules(book, accounts), names.data_dir, names.journal,
+                                path.filename().string()));
+  result.written.push_back(path);
+}
+
 void WriteJournal(const StoredData& data, const std::filesystem::path& data_dir,
                   const std::filesystem::path& journal, SystemCalls& calls, ExportResult& result) {
   std::filesystem::path bills = BillsPathFor(journal);
@@ -32,6 +50,8 @@ void WriteJournal(const StoredData& data, const std::filesystem::path& data_dir,
   WriteReplacing(calls, bills, BillsFileText(entries, names));
   result.written.push_back(bills);
   result.left_out = std::move(entries.left_out);
+  if (data.budgets.present)
+    WriteBudgets(data, accounts, names, BudgetPathFor(journal), calls, result);
 }
 
 }  // namespace
@@ -40,9 +60,22 @@ std::filesystem::path DefaultJournalPath(const std::filesystem::path& data_dir) 
   return data_dir / "tallywix.journal";
 }
 
+namespace {
+
+// "books.journal" with `part` before its extension.
+std::filesystem::path Beside(const std::filesystem::path& journal, const std::string& part) {
+  std::filesystem::path beside = journal;
+  return beside.replace_filename(journal.stem().string() + part + journal.extension().string());
+}
+
+}  // namespace
+
 std::filesystem::path BillsPathFor(const std::filesystem::path& journal) {
-  std::filesystem::path bills = journal;
-  return bills.replace_filename(journal.stem().string() + ".bills" + journal.extension().string());
+  return Beside(journal, ".bills");
+}
+
+std::filesystem::path BudgetPathFor(const std::filesystem::path& journal) {
+  return Beside(journal, ".budget");
 }
 
 std::filesystem::path DefaultCsvDir(const std::filesystem::path& data_dir) {

@@ -1,8 +1,8 @@
 #pragma once
 // The export of a data directory: the journal that hledger and ledger read
-// with the program's balances, the unpaid bills beside it as hledger
-// periodic rules, and every data file as CSV in the format of `tallywix
-// dump`. The export reads the data files and never writes one.
+// with the program's balances, the unpaid bills and the budgets beside it as
+// hledger periodic rules, and every data file as CSV in the format of
+// `tallywix dump`. The export reads the data files and never writes one.
 //
 // The command `tallywix export` and the companion's export screen both call
 // ExportDataSet and show ReportLines of what it returns.
@@ -31,9 +31,10 @@ struct ExportOptions {
 };
 
 struct ExportResult {
-  std::vector<std::filesystem::path> written;  // the journal, the bills file, then the CSV files
-  std::vector<LeftOutEntry> left_out;          // entries that are in no file written
-  std::vector<std::string> notes;              // about the data files: missing, cut short
+  // The journal, the bills file, the budgets file, then the CSV files.
+  std::vector<std::filesystem::path> written;
+  std::vector<LeftOutEntry> left_out;  // entries that are in no file written
+  std::vector<std::string> notes;      // about the data files: missing, cut short
 };
 
 // The data set is read as it stands between two saves (SaveLock.h). Raises
@@ -47,6 +48,9 @@ ExportResult ExportDataSet(const std::filesystem::path& data_dir,
 std::filesystem::path DefaultJournalPath(const std::filesystem::path& data_dir);
 // "books.journal" gives "books.bills.journal".
 std::filesystem::path BillsPathFor(const std::filesystem::path& journal);
+// "books.journal" gives "books.budget.journal", written when the data set
+// has budgets.
+std::filesystem::path BudgetPathFor(const std::filesystem::path& journal);
 std::filesystem::path DefaultCsvDir(const std::filesystem::path& data_dir);
 
 // What an export did, a line each: the files written, the entries left out

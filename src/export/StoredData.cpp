@@ -159,6 +159,9 @@ StoredData ReadStoredData(Disk& disk) {
   data.invest_names = ReadNames(disk, kInvestNamesFile, data.notes);
   ReadIncome(disk, data);
   data.statements = ReadStatements(disk, data.notes);
+  // A data set made before budgets has none: no note.
+  data.budgets.present = disk.Exists(kBudgetFile);
+  if (data.budgets.present) data.budgets.bytes = disk.ReadBytes(kBudgetFile);
   return data;
 }
 

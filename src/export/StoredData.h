@@ -49,6 +49,13 @@ struct StoredStatements {
   std::vector<StatementBlock> reconciled;  // the statements kept, in file order
 };
 
+// BUDGET.DAT as it lies on the disk; the budget room reads its records.
+struct StoredBudgets {
+  std::string file = kBudgetFile;
+  bool present = false;
+  std::string bytes;
+};
+
 struct StoredData {
   std::array<std::string, kAccountCount + 1> account_names;  // 1 to 10, as read from account.tw
   std::array<StoredEntries, kAccountCount + 1> checks;       // 1 to 10
@@ -58,6 +65,7 @@ struct StoredData {
   StoredNames invest_names;
   StoredIncomes income;  // INCOME.DAT, the expected income
   StoredStatements statements;
+  StoredBudgets budgets;
   // What a reader of the export should know about the files: a file that is
   // missing or shorter than its header says, a statements file damaged.
   std::vector<std::string> notes;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "records/BudgetRecord.h"
 #include "records/DataSet.h"
 #include "records/DumpFormat.h"
 #include "records/IncomeRecord.h"
@@ -22,8 +23,9 @@
 
 // Output: for each file, a comment line with its header values, a CSV header
 // line and one row per physical record from record 2 to the end of the file,
-// or to the last record a data file can hold (kLastRecord); INCOME.DAT and the
-// statements file, which have no header record, from record 1.
+// or to the last record a data file can hold (kLastRecord); INCOME.DAT,
+// BUDGET.DAT and the statements file, which have no header record, from
+// record 1.
 // Several files follow each other in the order given, separated by one blank
 // line; a file that cannot be read prints nothing on standard output and a
 // one-line message on standard error.
@@ -31,7 +33,7 @@
 namespace tw {
 namespace {
 
-constexpr const char* kUsage = "usage: tallywix dump [--record-length 20|46|48] FILE...";
+constexpr const char* kUsage = "usage: tallywix dump [--record-length 20|46|48|124] FILE...";
 
 struct DumpRequest {
   int record_length = 0;  // 0: by the file's name
@@ -49,7 +51,7 @@ std::optional<DumpRequest> ParseArguments(const std::vector<std::string>& args) 
       auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
       if (error != std::errc() || end != value.data() + value.size()) return std::nullopt;
       if (length != kNameRecordLength && length != kEntryRecordLength &&
-          length != kStatementRecordLength)
+          length != kStatementRecordLength && length != kBudgetRecordLength)
         return std::nullopt;
       request.record_length = length;
     } else if (arg.starts_with("--")) {
@@ -65,6 +67,7 @@ std::optional<DumpRequest> ParseArguments(const std::vector<std::string>& args) 
 int RecordLengthByName(const std::string& name) {
   if (SameNameIgnoringCase(name, kIncomeFile)) return kIncomeRecordLength;
   if (SameNameIgnoringCase(name, kStatementsFile)) return kStatementRecordLength;
+  if (SameNameIgnoringCase(name, kBudgetFile)) return kBudgetRecordLength;
   return MatchesPattern(kGroupFilesPattern, name) || SameNameIgnoringCase(name, kInvestNamesFile)
              ? kNameRecordLength
              : kEntryRecordLength;
@@ -132,6 +135,23 @@ void DumpIncomeFile(RandomFile& file, int records, std::ostream& out) {
   }
 }
 
+// The budgets have no header: every record from the first is one.
+void DumpBudgetFile(RandomFile& file, int records, std::ostream& out) {
+  out << "# record_length=" << kBudgetRecordLength << "\n";
+  out << "record,account,group,year,rollover,name,jan,feb,mar,apr,may,jun,jul,aug,sep,oct,nov,"
+         "dec\n";
+  std::vector<std::uint8_t> bytes(kBudgetRecordLength);
+  for (int record = 1; record <= records; ++record) {
+    file.Read(record, bytes.data());
+    const BudgetRecord budget = DecodeBudget(bytes);
+    out << record << ',' << budget.account << ',' << budget.group << ',' << budget.year << ','
+        << CsvField(TextOf(&bytes[budget_field::kRollover], 1)) << ','
+        << CsvField(TextOf(&bytes[budget_field::kName], kBudgetNameWidth));
+    for (double amount : budget.amounts) out << ',' << FormatAmount(amount);
+    out << "\n";
+  }
+}
+
 // Each record of the statements file, heads and entries under one set of
 // columns: a head fills the statement's, an entry the entry's.
 void DumpStatementsFile(RandomFile& file, int records, std::ostream& out) {
@@ -196,6 +216,8 @@ void DumpDataFile(const std::shared_ptr<SystemCalls>& calls, const std::string& 
     DumpIncomeFile(*file, records, out);
   else if (record_length == kNameRecordLength)
     DumpNamesFile(*file, records, out);
+  else if (record_length == kBudgetRecordLength)
+    DumpBudgetFile(*file, records, out);
   else if (record_length == kStatementRecordLength)
     DumpStatementsFile(*file, records, out);
   else

@@ -15,11 +15,12 @@ TEST(CompanionMenu, ListsTheRowsOfItsFeaturesAndTheGraphsInAMenuOfTheirOwn) {
   EXPECT_FALSE(RunPlot510(sc));
   EXPECT_EQ(sc.Text(6, 29, 18), "GRAPHS & UTILITIES");
   EXPECT_EQ(sc.Text(11, 29, 9), "1. Graphs");
-  EXPECT_EQ(sc.Text(12, 29, 27), "3. Bills Ahead and Forecast");
-  EXPECT_EQ(sc.Text(13, 29, 29), "4. Reconcile with a Statement");
-  EXPECT_EQ(sc.Text(14, 29, 31), "5. Export Journal and CSV Files");
-  EXPECT_EQ(sc.Text(15, 29, 26), "6. Import a Bank Statement");
-  EXPECT_EQ(sc.Text(16, 1, 80).find_first_not_of(' '), std::string::npos);
+  EXPECT_EQ(sc.Text(12, 29, 10), "2. Budgets");
+  EXPECT_EQ(sc.Text(13, 29, 27), "3. Bills Ahead and Forecast");
+  EXPECT_EQ(sc.Text(14, 29, 29), "4. Reconcile with a Statement");
+  EXPECT_EQ(sc.Text(15, 29, 31), "5. Export Journal and CSV Files");
+  EXPECT_EQ(sc.Text(16, 29, 26), "6. Import a Bank Statement");
+  EXPECT_EQ(sc.Text(17, 1, 80).find_first_not_of(' '), std::string::npos);
   sc.Type("1{Enter}");
   RunPlot510(sc);
   EXPECT_EQ(sc.Text(6, 29, 6), "GRAPHS");
@@ -34,7 +35,7 @@ TEST(CompanionMenu, ListsTheRowsOfItsFeaturesAndTheGraphsInAMenuOfTheirOwn) {
 }
 
 TEST(CompanionMenu, TheNumbersOfRowsNotShownAreNoChoice) {
-  for (const char* absent : {"2", "7"}) {
+  for (const char* absent : {"7"}) {
     Scenario sc;
     StartCompanionData(sc.dir.path());
     sc.Type(std::string(absent) + "{Enter}");

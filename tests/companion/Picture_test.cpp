@@ -9,6 +9,7 @@
 #include <regex>
 #include <sstream>
 
+#include "budget/BudgetFixture.h"
 #include "companion/CompanionScenario.h"
 #include "console/Glyphs.h"
 #include "console/Printer.h"
@@ -40,12 +41,17 @@ void WriteDataSet(const std::filesystem::path& dir) {
                                  });
   AddEntries(dir / "INVEST.DAT",
              {MakeEntry('P', 1, 1, 85, 650, "", 1), MakeEntry('S', 1, 2, 85, 100, "", 2)});
+  std::ofstream(dir / "BUDGET.DAT", std::ios::binary)
+      << BudgetBytes(EveryMonth(1, 1, 1985, 200, false, "Food & Drink"));
 }
 
 const char* const kGraphs[] = {"1{Enter}{Enter}", "2{Enter}{Enter}", "3{Enter}{Enter}",
                                "4{Enter}{Enter}"};
+// The budget of the month, from the graphs' menu: today is 01-15-1985.
+const char* const kBudgetPicture = "{Esc}2{Enter}1{Enter}{Enter}s";
 const char* const kPictures[] = {"balance1-010101-123199.svg", "spending1-010101-123199.svg",
-                                 "income1-010101-123199.svg", "invested-010101-123199.svg"};
+                                 "income1-010101-123199.svg", "invested-010101-123199.svg",
+                                 "budget1-1985-01.svg"};
 
 TEST(Picture, EachGraphIsAPictureABrowserShows) {
   if (!Installed("xmllint") || !Installed("rsvg-convert"))
@@ -54,7 +60,7 @@ TEST(Picture, EachGraphIsAPictureABrowserShows) {
   WriteDataSet(sc.dir.path());
   std::string keys = "1{Enter}";  // the graphs' menu
   for (const char* graph : kGraphs) keys += std::string(graph) + "s{Esc}{Esc}";
-  sc.Type(keys);
+  sc.Type(keys + kBudgetPicture);
   RunPlot510(sc);
   for (const char* name : kPictures) {
     std::string file = sc.File(name).string();
@@ -79,6 +85,8 @@ void WriteWideDataSet(const std::filesystem::path& dir, int account_name_length)
   AddEntries(dir / "INVEST.DAT",
              {MakeEntry('P', 1, 5, 85, 99999.99, "", 1), MakeEntry('S', 1, 9, 85, 1000, "", 2),
               MakeEntry('P', 1, 0, 85, 1, "", 1)});
+  std::ofstream(dir / "BUDGET.DAT", std::ios::binary)
+      << BudgetBytes(EveryMonth(1, 1, 1985, 999999.99, true, widest));
   AccountHeader past_end;
   past_end.next_record = 9;
   const EntryBytes header = EncodeHeader(past_end, 0);
@@ -144,7 +152,7 @@ TEST(Picture, EveryTextLiesInsideThePictureAsRendered) {
     WriteWideDataSet(sc.dir.path(), name_length);
     std::string keys = "1{Enter}";  // the graphs' menu
     for (const char* graph : kGraphs) keys += std::string(graph) + "s{Esc}{Esc}";
-    sc.Type(keys);
+    sc.Type(keys + kBudgetPicture);
     RunPlot510(sc);
     for (const char* name : kPictures) {
       SCOPED_TRACE(std::string(name) + ", account name of " + std::to_string(name_length));
@@ -170,6 +178,29 @@ TEST(Picture, HoldsTheTitlePeriodAxesValuesAndWhatWasLeftOut) {
   EXPECT_EQ(sc.Text(22, 2, 23), "SVG picture written to ");
   EXPECT_NE((sc.Row(22) + sc.Row(23)).find(sc.File("invested-010101-123199.svg").string()),
             std::string::npos);
+}
+
+TEST(Picture, TheBudgetOfAMonthHoldsItsGroupsAmountsAndOverspendingInASecondColour) {
+  Scenario sc;
+  WriteDataSet(sc.dir.path());
+  AddNames(sc.File("GROUP1.dat"), {"Rent"});
+  sc.dir.Write("BUDGET.DAT", BudgetBytes(EveryMonth(1, 1, 1985, 200, false, "Food & Drink")) +
+                                 BudgetBytes(EveryMonth(1, 2, 1985, 700)));
+  // Beside the data set's January check of 250.50 for Food & Drink.
+  AddEntries(sc.File("check1.dat"),
+             {MakeEntry('C', 1, 10, 85, 650, "", 2, 2), MakeEntry('W', 1, 11, 85, 12, "", 0)});
+  sc.Type("2{Enter}1{Enter}{Enter}s");
+  RunPlot510(sc);
+  const std::string svg = sc.dir.Read("budget1-1985-01.svg");
+  for (const char* text :
+       {">BUDGET FOR JANUARY 1985, ACCOUNT 1<", ">1 Food &amp; Drink<", ">2 Rent<", ">Unbudgeted<",
+        ">$200.00 available<", ">$250.50 spent<", ">$700.00 available<", ">$650.00 spent<",
+        ">$12.00 spent<", ">Spent over budget<", ">Dollars<"})
+    EXPECT_NE(svg.find(text), std::string::npos) << text;
+  // Food's spending went over: its bar and amount in red, Rent's in green.
+  EXPECT_NE(svg.find("fill=\"#aa0000\">$250.50 spent<"), std::string::npos);
+  EXPECT_NE(svg.find("fill=\"#00aa00\">$650.00 spent<"), std::string::npos);
+  EXPECT_EQ(sc.Text(22, 2, 23), "SVG picture written to ");
 }
 
 TEST(Picture, ReplacesOneOfTheSameNameAndLeavesNoTemporaryFile) {

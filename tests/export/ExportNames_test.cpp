@@ -8,6 +8,7 @@
 #include "export/ExportFixture.h"
 #include "records/LedgerNames.h"
 #include "export/LedgerTools.h"
+#include "records/LedgerNames.h"
 
 namespace tw::test {
 namespace {

@@ -83,6 +83,22 @@ std::map<std::string, double> HledgerBalances(const std::vector<std::filesystem:
   return balances;
 }
 
+std::map<std::string, std::vector<BudgetCell>> HledgerBudget(
+    const std::vector<std::filesystem::path>& files, const std::string& arguments) {
+  std::map<std::string, std::vector<BudgetCell>> accounts;
+  std::string output =
+      Output("hledger" + FileArguments(files) + " balance --budget -O csv " + arguments);
+  for (const std::string& line : Lines(output)) {
+    std::vector<std::string> fields = CsvFields(line);
+    if (fields.empty() || fields[0] == "Account") continue;
+    std::vector<BudgetCell>& cells = accounts[fields[0]];
+    for (std::size_t i = 1; i + 1 < fields.size(); i += 2)
+      cells.push_back({fields[i].empty() ? 0 : Dollars(fields[i]),
+                       fields[i + 1].empty() ? 0 : Dollars(fields[i + 1])});
+  }
+  return accounts;
+}
+
 std::map<std::string, double> LedgerBalances(const std::filesystem::path& file,
                                              const std::string& arguments) {
   std::map<std::string, double> balances;

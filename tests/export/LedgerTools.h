@@ -17,6 +17,16 @@ bool Installed(const std::string& program);
 // Fails the test when hledger fails.
 std::map<std::string, double> HledgerBalances(const std::vector<std::filesystem::path>& files,
                                               const std::string& arguments = "");
+// `hledger balance --budget -O csv` over `files` with `arguments` (the
+// period, -M): each account's columns, what was spent and its budget in
+// dollars (0 where hledger shows none).
+struct BudgetCell {
+  double actual = 0;
+  double budget = 0;
+};
+std::map<std::string, std::vector<BudgetCell>> HledgerBudget(
+    const std::vector<std::filesystem::path>& files, const std::string& arguments);
+
 // The same from `ledger balance` over one file.
 std::map<std::string, double> LedgerBalances(const std::filesystem::path& file,
                                              const std::string& arguments = "");

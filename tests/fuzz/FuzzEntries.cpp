@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "console/KeyNotation.h"
+#include "fuzz/FuzzBudgets.h"
 #include "fuzz/FuzzImport.h"
 #include "fuzz/FuzzStatements.h"
 #include "records/DataSet.h"
@@ -227,6 +228,7 @@ const std::vector<Target>& Targets() {
       {"chain", Chain},       {"template", Template}, {"numeric", Numeric},
       {"keys", Keys},         {"program", Program},   {"csv", CsvStatement},
       {"ofx", OfxStatement},  {"rules", RulesFiles},  {"statements", Statements},
+      {"budgets", BudgetFile},
   };
   return targets;
 }

@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "records/BudgetRecord.h"
 #include "records/DumpFormat.h"
 #include "records/IncomeRecord.h"
 #include "records/Records.h"
@@ -127,6 +128,29 @@ TEST_F(DumpTest, TheIncomeFileIsOneRowPerRecordFromTheFirst) {
             "3,x,2,1,31,27,M,1500.00,\"Salary, \"\"net\"\"\"\n"
             "4,c,29813,0,0,0,,0.00,\n");
   EXPECT_NE(run.err.find("3 of its 43 bytes"), std::string::npos) << run.err;
+}
+
+TEST_F(DumpTest, TheBudgetFileIsEveryRecordFromTheFirstAFreeOneAmongThem) {
+  BudgetRecord budget;
+  budget.account = 2;
+  budget.group = 7;
+  budget.year = 1985;
+  budget.rollover = 'Y';
+  budget.name = "Rent, flat" + std::string(10, ' ');
+  budget.amounts.fill(750);
+  budget.amounts[11] = 0.5;
+  const std::vector<std::uint8_t> used = EncodeBudget(budget);
+  dir_.Write("budget.dat",
+             std::string(kBudgetRecordLength, '\0') + std::string(used.begin(), used.end()));
+  DumpRun run = Dump({Path("BUDGET.DAT")});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "# record_length=124\n"
+            "record,account,group,year,rollover,name,jan,feb,mar,apr,may,jun,jul,aug,sep,oct,nov,"
+            "dec\n"
+            "1,0,0,0,,,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00\n"
+            "2,2,7,1985,Y,\"Rent, flat\",750.00,750.00,750.00,750.00,750.00,750.00,750.00,750.00,"
+            "750.00,750.00,750.00,0.50\n");
 }
 
 TEST_F(DumpTest, ATruncatedLastRecordIsShownWithZerosAndAWarning) {

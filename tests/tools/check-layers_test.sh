@@ -39,6 +39,9 @@ fail  forecast/Projection.cpp    kit/Frame.h
 fail  reconcile/Reconcile.cpp    kit/Frame.h
 fail  reconcile/Reconcile.cpp    import/Statement.h
 pass  import/ImportPlan.cpp      reconcile/ImportRecord.h
+fail  budget/Budget.cpp          kit/Frame.h
+fail  budget/Budget.cpp          Session.h
+fail  budget/Budget.cpp          export/Export.h
 pass  shell/Dispatcher.cpp       reports/Report.h
 pass  checking/PayBills.cpp      utilities/Pack.h
 pass  checking/PayBills.cpp      checking/Entry.h
@@ -51,6 +54,9 @@ pass  Session.h                  forms/EditorState.h
 pass  cli/main.cpp               utilities/Utilities.h
 pass  kit/Names.cpp              Frame.h
 pass  text/Cp437.cpp             <string>
+pass  budget/Budget.cpp          store/DataFiles.h
+pass  companion/Menu.cpp         budget/Budget.h
+pass  export/Export.cpp          budget/Budget.h
 '
 # Files of rooms still to come, so that the cases can include them.
 FUTURE="utilities/Pack.h reports/Report.h invest/Invest.h"

@@ -55,13 +55,15 @@ std::vector<std::uint8_t> EntryHeader(bool marker) {
 }
 
 // Files of every kind the erasing must reach: data files (an account with
-// entries and names, a stray .DAT), settings files, and one it must not.
+// entries and names, the budgets, a stray .DAT), settings files, and one it
+// must not.
 void FillDataDrive(const fs::path& dir) {
   StartDataFiles(dir);
   AddNames(dir / "GROUP2.dat", {"Food", "Rent"});
   AddNames(dir / "INVCAT.DAT", {"Savings"});
   AddEntries(dir / "check2.dat", {MakeEntry('D', 1, 2, 85, 100)}, 100, 12, 50);
   AddEntries(dir / "unpaid.dat", {MakeEntry('U', 1, 2, 85, 30, "Rent", 2)});
+  WriteTextFile(dir / "BUDGET.DAT", std::string(124, '\0'));
   WriteTextFile(dir / "notes.DAT", "old");
   WriteTextFile(dir / "account.tw", "One\r\nTwo\r\n");
   WriteTextFile(dir / "letter.txt", "keep me");

@@ -156,11 +156,12 @@ TEST_F(TerminalTest, KeysArriveAsPcKeys) {
 
 TEST_F(TerminalTest, TooSmallTerminalWaitsForTheResize) {
   tmux_.Start(80, 24, DemoCommand());
-  std::string screen = tmux_.WaitForText("rows");
+  // The message is whole once its last line is there.
+  std::string screen = tmux_.WaitForText("by 24 rows");
   EXPECT_THAT(screen, testing::HasSubstr("80 columns by 25 rows"));
   EXPECT_THAT(screen, testing::HasSubstr("80 columns\nby 24 rows"));
   tmux_.Run("resize-window -x 80 -y 25");
-  screen = tmux_.WaitForText("GLYPHS");
+  screen = tmux_.WaitForText("REDONBLUEYELLOWHIGHLIGHT");
   EXPECT_EQ(Line(screen, 2), "REDONBLUEYELLOWHIGHLIGHT");
   tmux_.SendText("y");
   EXPECT_EQ(Line(tmux_.WaitForText("KEY"), 10), "KEY 1 121/0");
@@ -208,8 +209,10 @@ std::vector<std::vector<int>> Backgrounds(const std::string& capture, int cols) 
 // tmux leaves cells so erased out of a capture.)
 TEST_F(TerminalTest, ALargerTerminalShowsThePageCentred) {
   tmux_.Start(120, 40, DemoCommand("TERM=tmux-256color"));
-  std::string screen = tmux_.WaitForText("GLYPHS");
   const std::string left(20, ' ');
+  // The page is whole once its last row is drawn.
+  std::string screen = tmux_.WaitFor(
+      [&](const std::string& s) { return Line(s, 32) == left + std::string(79, ' ') + "Z"; });
   EXPECT_EQ(Line(screen, 7), "");
   EXPECT_EQ(Line(screen, 8), left + "GLYPHS \u2554\u2550\u2557 \u2580 \u263A");
   EXPECT_EQ(Line(screen, 9), left + "REDONBLUEYELLOWHIGHLIGHT");
@@ -219,20 +222,26 @@ TEST_F(TerminalTest, ALargerTerminalShowsThePageCentred) {
   // Blue is curses colour 4, a background of 44: every cell outside the
   // page's 80x25 (rows 8-32, columns 21-100), and none of the page's edges,
   // which the demo leaves black.
-  const std::vector<std::vector<int>> backgrounds = Backgrounds(tmux_.ScreenWithColors(), 120);
-  ASSERT_EQ(backgrounds.size(), 40u);
-  std::vector<std::string> wrong;  // "row,column:background", 1-based
-  for (int row = 0; row < 40; ++row) {
-    for (int col = 0; col < 120; ++col) {
-      const bool page = row >= 7 && row < 32 && col >= 20 && col < 100;
-      const bool edge = page && (row == 7 || row == 31 || col == 20 || col == 99);
-      const int background = backgrounds[row][col];
-      if ((!page && background != 44) || (edge && background != 40))
-        wrong.push_back(std::to_string(row + 1) + "," + std::to_string(col + 1) + ":" +
-                        std::to_string(background));
+  const auto wrong_backgrounds = [](const std::string& colored) {
+    std::vector<std::string> wrong;  // "row,column:background", 1-based
+    const std::vector<std::vector<int>> backgrounds = Backgrounds(colored, 120);
+    if (backgrounds.size() != 40u)
+      return std::vector<std::string>{"rows: " + std::to_string(backgrounds.size())};
+    for (int row = 0; row < 40; ++row) {
+      for (int col = 0; col < 120; ++col) {
+        const bool page = row >= 7 && row < 32 && col >= 20 && col < 100;
+        const bool edge = page && (row == 7 || row == 31 || col == 20 || col == 99);
+        const int background = backgrounds[row][col];
+        if ((!page && background != 44) || (edge && background != 40))
+          wrong.push_back(std::to_string(row + 1) + "," + std::to_string(col + 1) + ":" +
+                          std::to_string(background));
+      }
     }
-  }
-  EXPECT_THAT(wrong, testing::IsEmpty());
+    return wrong;
+  };
+  const std::string colored =
+      tmux_.WaitFor([&](const std::string& s) { return wrong_backgrounds(s).empty(); }, true);
+  EXPECT_THAT(wrong_backgrounds(colored), testing::IsEmpty());
 
   tmux_.SendText("y");
   EXPECT_EQ(Line(tmux_.WaitForText("KEY"), 17), left + "KEY 1 121/0");

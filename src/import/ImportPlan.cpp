@@ -97,7 +97,7 @@ void ApplyImport(DataFiles& files, const ImportPlan& plan) {
   if (files.header.next_record != plan.next_record || files.header.balance != plan.balance_before)
     throw ImportError(files.wanted_check_file + " changed since the import was planned");
   if (plan.added.empty()) return;
-  SaveWhole(files, [&] {
+  SaveWhole(files, {"import"}, [&] {
     for (const EntryRecord& entry : plan.added) {
       files.current_entry = entry;
       files.AppendEntry();

@@ -270,8 +270,8 @@ void Disk::Rename(std::string_view from, std::string_view to) {
   ReplaceFile(Resolve(from), to_dir, to_file);
 }
 
-void Disk::BackUp(std::string_view drive, const std::vector<std::string>& patterns,
-                  BackupReason reason) {
+std::filesystem::path Disk::BackUp(std::string_view drive, const std::vector<std::string>& patterns,
+                                   BackupReason reason) {
   std::string unused;
   std::filesystem::path dir = DirectoryOf(std::string(drive) + "x", &unused);
   std::vector<std::string> entries;
@@ -286,7 +286,8 @@ void Disk::BackUp(std::string_view drive, const std::vector<std::string>& patter
       files.push_back(entry);
   }
   // Nothing there to erase or replace: nothing to keep.
-  if (!files.empty()) backups().Make(dir, files, reason);
+  if (files.empty()) return {};
+  return backups().Make(dir, files, reason);
 }
 
 void Disk::HoldHome() {

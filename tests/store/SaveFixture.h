@@ -41,7 +41,8 @@ inline EntryRecord MakeRecord(char type, double amount, std::int16_t group = 1) 
 }
 
 // Account 1 with a deposit of 100 and a check of 40 (balance 60), a group
-// name, one monthly bill of account 1, and an empty file of expected income.
+// name, one monthly bill of account 1, an empty file of expected income and
+// an empty history of saves.
 inline void WriteDataSet(const TempDir& dir) {
   AccountHeader header;
   header.next_record = 4;
@@ -56,7 +57,8 @@ inline void WriteDataSet(const TempDir& dir) {
   EntryRecord bill = MakeRecord('U', 25);
   bill.tax_flag = 'M';
   dir.Write("unpaid.dat", Bytes(EncodeHeader(unpaid, 0)) + Bytes(EncodeEntry(bill)));
-  dir.Write(kIncomeFile, "");  // a file beside the checkbook, made by its first use
+  dir.Write(kIncomeFile, "");   // a file beside the checkbook, made by its first use
+  dir.Write(kHistoryFile, "");  // as a new data set begins it
 }
 
 // One kind of save: what it runs inside SaveWhole once the account's files
@@ -121,11 +123,18 @@ inline std::vector<SaveKind> SaveKinds() {
   };
 }
 
+// The time of every save, so that the history of saves one run keeps
+// is that of another byte for byte.
+inline std::int64_t FixedSaveTime() {
+  return 1800000000;
+}
+
 // A data directory on scripted system calls, its account files open.
 struct SaveBench {
   SaveBench() : calls(std::make_shared<ScriptedCalls>()), disk(Drives{dir.path(), {}}, calls) {
     WriteDataSet(dir);
     files = std::make_unique<DataFiles>(disk);
+    files->history.now = FixedSaveTime;
     files->OpenAccountFiles();
   }
   // The state a later start of the program finds: a fresh DataFiles on

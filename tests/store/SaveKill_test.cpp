@@ -87,7 +87,7 @@ TEST(SaveKilled, ATerminationSignalWaitsForTheSaveToComplete) {
 TEST(SaveKilled, AnUndoKilledAtAnyCallIsDoneAgainAtTheNextStart) {
   auto unfinished = [](SaveBench& bench) {
     bench.calls->Restart();
-    bench.calls->FailAt(6, EIO, 1000);
+    bench.calls->FailAt(7, EIO, 1000);
     testing::ErrorOf(
         [&] { SaveWhole(*bench.files, [&] { SaveKinds()[1].writes(*bench.files); }); });
     bench.calls->FailAt(0, 0, 0);
@@ -143,7 +143,7 @@ CleanNewSet NewSetUninterrupted() {
 TEST(NewSetKilled, AtEveryCallTheNextStartFindsTheOldSetOrTheNew) {
   const auto [new_set, calls] = NewSetUninterrupted();
   ASSERT_EQ(new_set.count("letter.txt"), 1u);
-  ASSERT_EQ(new_set.size(), 24u);
+  ASSERT_EQ(new_set.size(), 25u);
   int olds = 0, news = 0;
   for (int n = 1; n <= calls; ++n) {
     SaveBench bench;

@@ -27,10 +27,11 @@ checking   $KIT checking
 reports    $KIT reports
 invest     $KIT invest reports
 utilities  $KIT utilities
-companion  $KIT companion export import
+companion  $KIT companion export import history
 import     $KIT import
 export     $KIT export
-cli        $KIT shell checking reports invest utilities companion import export cli
+history    $BASE history
+cli        $KIT shell checking reports invest utilities companion import export history cli
 "
 
 # The direct calls between programs: files (patterns) that may include more

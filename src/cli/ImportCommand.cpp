@@ -3,10 +3,9 @@
 #include <memory>
 #include <optional>
 
-#include "Session.h"
 #include "cli/Home.h"
 #include "cli/ImportOptions.h"
-#include "console/HeadlessConsole.h"
+#include "cli/QuietSession.h"
 #include "import/ImportPlan.h"
 #include "import/ImportReport.h"
 #include "import/StatementFile.h"
@@ -20,38 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The import prints nothing.
-class NoPrinter : public Printer {
- public:
-  std::string Where() const override { return {}; }
-
- protected:
-  void Send(std::string_view) override {}
-  void Finish() override {}
-  void Discard() override {}
-};
-
-class NoProgramStart : public ProgramStart {
- public:
-  void StartCompanion(Console&, const std::string&) override { RaiseError(err::kFileNotFound); }
-};
-
-// The program's state without a screen: the import reads the settings and
-// the data files as the program does.
-struct QuietSession {
-  QuietSession(const Settings& settings, const fs::path& home, const fs::path& start_dir)
-      : disk(Drives::FromSettings(home, start_dir, settings.drive_dirs)),
-        clock(settings.today),
-        s(console, printer, clock, program_start, disk, home.string()) {}
-
-  Disk disk;
-  HeadlessConsole console;
-  NoPrinter printer;
-  Clock clock;
-  NoProgramStart program_start;
-  Session s;
-};
-
 int Fail(std::ostream& err, const std::string& why) {
   err << "tallywix import: " << why << "\n";
   return exit_status::kFileUnread;
@@ -61,14 +28,9 @@ int Fail(std::ostream& err, const std::string& why) {
 // config.tw's data drive, which it holds (DirectoryInUse when another program
 // does). False when config.tw cannot be read.
 bool TakeAccount(Session& s, const ImportOptions& options) {
-  StartSettings start;
-  try {
-    ReadConfig(s, start);
-  } catch (const KeysExhausted&) {
-    return false;  // the error handler waited for a key: config.tw is unreadable
-  }
-  TakeDataDrive(s, start.drive);
-  s.files.SetAccountFiles(options.account.value_or(AccountNumber(start.account)));
+  std::string account;
+  if (!TakeConfiguredDrive(s, &account)) return false;
+  s.files.SetAccountFiles(options.account.value_or(AccountNumber(account)));
   return true;
 }
 
@@ -95,9 +57,8 @@ int RunImport(const std::vector<std::string>& args, const Settings& settings,
   auto quiet = std::make_unique<QuietSession>(settings, home.path, start_dir);
   Session& s = quiet->s;
   try {
-    // One program per data directory, the import too: it holds the home,
-    // and TakeAccount the data drive, before anything there is read.
-    s.files.disk().HoldHome();
+    // One program per data directory, the import too: TakeAccount holds
+    // the home and the data drive before anything there is read.
     if (!TakeAccount(s, options)) return Fail(err, "config.tw cannot be read");
     // What a killed run left unfinished is put right before anything is read.
     Recovery recovery = s.files.RecoverUnfinishedWork();

@@ -1,6 +1,7 @@
 // The command line of tallywix: interactive on the terminal, headless with
 // --keys, the dump of data files, the export of a data directory, the import
-// of bank statements and the list of its backups.
+// of bank statements, the list of its backups, and its history of saves
+// with the undo.
 
 #include <filesystem>
 #include <iostream>
@@ -9,6 +10,7 @@
 
 #include "cli/BackupsList.h"
 #include "cli/ExportCommand.h"
+#include "cli/HistoryCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/Launch.h"
 #include "cli/Settings.h"
@@ -22,6 +24,12 @@ int main(int argc, char** argv) {
   if (!args.empty() && (args[0] == "export" || args[0] == "backups")) {
     std::error_code ec;
     const auto run = args[0] == "export" ? tw::RunExport : tw::RunBackupsList;
+    return run({args.begin() + 1, args.end()}, tw::ReadSettings(),
+               std::filesystem::current_path(ec), std::cout, std::cerr);
+  }
+  if (!args.empty() && (args[0] == "history" || args[0] == "undo")) {
+    std::error_code ec;
+    const auto run = args[0] == "history" ? tw::RunHistory : tw::RunUndo;
     return run({args.begin() + 1, args.end()}, tw::ReadSettings(),
                std::filesystem::current_path(ec), std::cout, std::cerr);
   }

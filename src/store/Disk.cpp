@@ -157,11 +157,15 @@ std::string Disk::ReadBytes(std::string_view name) {
 }
 
 void Disk::WriteText(std::string_view name, const std::vector<std::string>& lines) {
+  WriteWholeText(name, TextOfLines(lines));
+}
+
+void Disk::WriteWholeText(std::string_view name, const std::string& text) {
   std::string file;
   std::filesystem::path dir = DirectoryOf(name, &file);
   std::filesystem::path temp;
   int fd = CreateTempFile(*calls_, dir, file, &temp);
-  WriteNewFile(*calls_, fd, temp, TextOfLines(lines), std::string(name));
+  WriteNewFile(*calls_, fd, temp, text, std::string(name));
   try {
     ReplaceFile(temp, dir, file);
   } catch (const DeviceError&) {

@@ -108,6 +108,8 @@ class Disk {
   // written through), so a failed write or a power loss leaves the old file
   // whole.
   void WriteText(std::string_view name, const std::vector<std::string>& lines);
+  // The same for a text given whole, byte for byte.
+  void WriteWholeText(std::string_view name, const std::string& text);
   // Deletes every spelling of the name; none there: 53.
   void Delete(std::string_view name);
   // "*.dat" etc, case-insensitive; a pattern that matches nothing does nothing.

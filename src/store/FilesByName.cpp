@@ -1,20 +1,11 @@
 #include "store/FilesByName.h"
 
-#include <cctype>
+#include "store/FileNames.h"
 
 namespace tw {
-namespace {
-
-std::string Key(const std::string& name) {
-  std::string key = name;
-  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return key;
-}
-
-}  // namespace
 
 RandomFile* FilesByName::ForReading(const std::string& name, int record_length) {
-  auto& file = open_[Key(name)];
+  auto& file = open_[FoldedName(name)];
   if (file && file->record_length() == record_length) return file.get();
   const std::string path = files_.data_drive + name;
   if (!files_.disk().Exists(path)) return nullptr;
@@ -23,7 +14,7 @@ RandomFile* FilesByName::ForReading(const std::string& name, int record_length) 
 }
 
 std::shared_ptr<RandomFile> FilesByName::ForWriting(const std::string& name, int record_length) {
-  auto& file = open_[Key(name)];
+  auto& file = open_[FoldedName(name)];
   if (!file || file->read_only() || file->record_length() != record_length)
     file = files_.disk().OpenRandom(files_.data_drive + name, record_length);
   return file;

@@ -29,7 +29,7 @@ class FilesByName {
   RandomFile* ForReading(const std::string& name, int record_length);
 
   DataFiles& files_;
-  std::map<std::string, std::shared_ptr<RandomFile>> open_;  // by the name in capitals
+  std::map<std::string, std::shared_ptr<RandomFile>> open_;  // by FoldedName
 };
 
 }  // namespace tw

@@ -100,9 +100,9 @@ class DataFiles {
   // slots' records do; outside a save, the write is a save of its own.
   void PutRecord(const std::string& name, const std::shared_ptr<RandomFile>& file, int record,
                  const std::uint8_t* bytes);
-  // Cuts the file to `length` bytes once the save in progress has written
-  // its records (the rollback keeps what the cut takes off); outside a save,
-  // the cut is a save of its own.
+  // Cuts the file to `length` bytes as part of the save in progress, before
+  // its records are written (the rollback keeps what the cut takes off);
+  // outside a save, the cut is a save of its own.
   void CutFile(const std::string& name, const std::shared_ptr<RandomFile>& file,
                std::int64_t length);
   // Copies the record the save in progress holds for the file; false when

@@ -22,23 +22,19 @@ std::string RecordBefore(RandomFile& file, int record) {
   return bytes;
 }
 
-// The records past `cut_to` lose their bytes after; those the save did not
-// write go into the change with their bytes before.
-void AddCut(FileChange& change, RandomFile& file, std::int64_t cut_to) {
+// A file cut to `cut_to` before its records are written: those past the
+// cut that the save does not write are gone, with their bytes before.
+void AddCut(FileChange& change, const HeldWrites::File& held, std::int64_t cut_to) {
   const int length = change.record_length;
-  const auto past_cut = [&](int record) { return std::int64_t{record - 1} * length >= cut_to; };
-  for (RecordChange& record : change.records)
-    if (past_cut(record.record)) record.after.reset();
   for (int record = static_cast<int>(cut_to / length) + 1;
-       std::int64_t{record - 1} * length < change.length_before; ++record) {
-    const bool written = std::any_of(change.records.begin(), change.records.end(),
-                                     [&](const RecordChange& r) { return r.record == record; });
-    if (!written && past_cut(record))
-      change.records.push_back({record, RecordBefore(file, record), {}});
-  }
+       std::int64_t{record - 1} * length < change.length_before; ++record)
+    if (!held.records.count(record))
+      change.records.push_back({record, RecordBefore(*held.file, record), std::nullopt});
   std::sort(change.records.begin(), change.records.end(),
             [](const RecordChange& a, const RecordChange& b) { return a.record < b.record; });
-  change.length_after = cut_to;
+  const std::int64_t written =
+      held.records.empty() ? 0 : std::int64_t{held.records.rbegin()->first} * length;
+  change.length_after = std::max(cut_to, written);
 }
 
 // What one file of the save changes; no records and the same length when
@@ -56,12 +52,11 @@ FileChange ChangeOf(const HeldWrites::File& held) {
     RecordChange written{record, std::nullopt, ToString(bytes)};
     if (end - change.record_length < change.length_before) {
       written.before = RecordBefore(file, record);
-      const bool cut_off = held.cut_to && end - change.record_length >= *held.cut_to;
-      if (written.before == written.after && !cut_off) continue;
+      if (written.before == written.after) continue;
     }
     change.records.push_back(std::move(written));
   }
-  if (held.cut_to) AddCut(change, file, *held.cut_to);
+  if (held.cut_to) AddCut(change, held, *held.cut_to);
   return change;
 }
 
@@ -165,9 +160,11 @@ std::uint32_t KeepInHistory(DataFiles& files, const HeldWrites& held, const Save
   HistoryHeader& header = look.header;
   if (name.continues_last && header.saves > 0) {
     std::optional<HistorySave> last = history.ReadSave(header, header.newest);
-    if (last && last->id == files.history.last_kept) {
+    if (last && last->id == files.history.last_kept && last->program == save.program) {
+      const std::uint32_t id = last->id;
       save = Joined(std::move(*last), save);
       history.DropNewest(header);
+      return history.Append(header, std::move(save), limits, id);
     }
   }
   return history.Append(header, std::move(save), limits);

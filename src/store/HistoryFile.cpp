@@ -119,7 +119,7 @@ HistoryHeader HistoryFile::NewHeader(const HistoryLimits& limits) {
 }
 
 std::uint32_t HistoryFile::Append(HistoryHeader& header, HistorySave save,
-                                  const HistoryLimits& limits) {
+                                  const HistoryLimits& limits, std::optional<std::uint32_t> id) {
   std::string payload = EncodeHistorySave(save);
   if (RecordsForSave(payload.size()) > header.capacity) {
     HistorySave too_large;
@@ -133,7 +133,7 @@ std::uint32_t HistoryFile::Append(HistoryHeader& header, HistorySave save,
          (header.capacity - header.used < records || header.saves >= std::max(1, limits.saves)))
     DropOldest(header);
 
-  const SaveHead head{header.next_id, records, static_cast<std::uint32_t>(payload.size()),
+  const SaveHead head{id.value_or(header.next_id), records, static_cast<std::uint32_t>(payload.size()),
                       Checksum(payload), header.saves > 0 ? header.newest : -1};
   std::string bytes = EncodeSaveHead(head) + payload;
   bytes.resize(static_cast<std::size_t>(records) * kHistoryRecordLength, '\0');
@@ -146,7 +146,7 @@ std::uint32_t HistoryFile::Append(HistoryHeader& header, HistorySave save,
   header.next = (header.next + records) % header.capacity;
   header.used += records;
   ++header.saves;
-  ++header.next_id;
+  if (!id) ++header.next_id;
   WriteRecord(1, EncodeHistoryHeader(header));
   return head.id;
 }

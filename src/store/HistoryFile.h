@@ -54,8 +54,10 @@ class HistoryFile {
   // Writes `save` after the newest, dropping the oldest saves whole while
   // the ring has no room for it or the limit of saves is reached; a save
   // larger than the whole ring is kept as one too large to keep. Returns
-  // the id it gets.
-  std::uint32_t Append(HistoryHeader& header, HistorySave save, const HistoryLimits& limits);
+  // the id it gets: `id` when given (a save written again, grown), else the
+  // next one.
+  std::uint32_t Append(HistoryHeader& header, HistorySave save, const HistoryLimits& limits,
+                       std::optional<std::uint32_t> id = std::nullopt);
   // Takes the newest save out (it is to be written again, grown).
   void DropNewest(HistoryHeader& header);
   // Cuts off a last record the file holds only part of.

@@ -69,8 +69,8 @@ Rollback OldStateOf(const HeldWrites& held) {
 void WriteInPlace(const HeldWrites& held, std::size_t* touched) {
   for (const HeldWrites::File& file : held.files()) {
     ++*touched;
-    for (const auto& [record, bytes] : file.records) file.file->Write(record, bytes.data());
     if (file.cut_to) file.file->Truncate(*file.cut_to);
+    for (const auto& [record, bytes] : file.records) file.file->Write(record, bytes.data());
   }
   for (const HeldWrites::File& file : held.files()) file.file->Sync();
 }

@@ -55,7 +55,7 @@ class HeldWrites {
     std::string name;  // as the slot names it, without the drive
     std::shared_ptr<RandomFile> file;
     std::map<int, std::vector<std::uint8_t>> records;
-    // The length the file is cut to after its records are written (an
+    // The length the file is cut to before its records are written (an
     // undo takes back what a save appended); none when it is not cut.
     std::optional<std::int64_t> cut_to;
   };

@@ -26,8 +26,9 @@ struct SaveName {
   SaveName(const char* program = kUnnamedSave) : program(program) {}
   SaveName(std::string program) : program(std::move(program)) {}
   std::string program;
-  // The save joins the one this program kept last into one save of the
-  // history, when that is still the newest: the marks of one run of
+  // The save joins the one these files kept last into one save of the
+  // history, when that is still the newest and of the same program: the
+  // marks of one run of
   // balancing, each written as it is given, are one save.
   bool continues_last = false;
 

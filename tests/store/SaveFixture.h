@@ -137,13 +137,21 @@ struct SaveBench {
     files->history.now = FixedSaveTime;
     files->OpenAccountFiles();
   }
-  // The state a later start of the program finds: a fresh DataFiles on
+  // A later start of the program on the directory: a fresh DataFiles on
   // system calls without a plan, which recovers the drive when it opens the
   // files.
+  struct Fresh {
+    explicit Fresh(SaveBench& bench)
+        : disk(Drives{bench.dir.path(), {}}, std::make_shared<ScriptedCalls>()), files(disk) {
+      files.history.now = FixedSaveTime;
+      files.OpenAccountFiles();
+    }
+    Disk disk;
+    DataFiles files;
+  };
+  // The state such a start finds.
   DirContent Restarted() {
-    Disk fresh_disk(Drives{dir.path(), {}}, std::make_shared<ScriptedCalls>());
-    DataFiles fresh(fresh_disk);
-    fresh.OpenAccountFiles();
+    Fresh fresh(*this);
     return ContentOf(dir.path());
   }
 

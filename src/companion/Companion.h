@@ -17,6 +17,8 @@ Destination CompanionMenu(Session& s);
 void RunExportScreen(Session& s);
 // Imports a bank statement into a checking account after showing what it adds.
 void RunImportScreen(Session& s);
+// Lists the saves of the history and takes them back (an undo).
+void RunHistoryScreen(Session& s);
 // Starts tallywix in place of the companion.
 Destination HandBackToTallywix(Session& s);
 

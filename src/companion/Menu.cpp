@@ -48,6 +48,7 @@ constexpr CompanionRow kRows[] = {
     {"1", "1. Graphs", RunGraphsMenu},
     {"5", "5. Export Journal and CSV Files", RunExportScreen},
     {"6", "6. Import a Bank Statement", RunImportScreen},
+    {"7", "7. History and Undo", RunHistoryScreen},
 };
 
 }  // namespace

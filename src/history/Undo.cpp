@@ -84,7 +84,7 @@ std::string NotTakenBack(DataFiles& files, const HistorySave& save) {
            " was too large to keep in the history: it and the saves before it "
            "cannot be taken back";
   if (save.kind != SaveKindCode::kReplaced) return "";
-  std::string refusal = Named(save) + " replaced " + save.replaced +
+  std::string refusal = Named(save) + " replaced " + ReplacedText(save) +
                         " whole: the records of the saves before it no longer stand where they "
                         "did, and only its backup holds the files as they were";
   if (save.backup.empty()) return refusal + " (there was nothing to back up)";

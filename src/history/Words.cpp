@@ -390,11 +390,16 @@ std::string ProgramText(const HistorySave& save) {
   return text;
 }
 
+std::string ReplacedText(const HistorySave& save) {
+  return save.replaced.empty() ? "the data set" : save.replaced;
+}
+
 std::vector<std::string> ChangeLines(const HistorySave& save) {
   std::vector<std::string> lines;
   if (save.kind == SaveKindCode::kReplaced)
-    lines.push_back(save.backup.empty() ? "replaced whole; nothing was there to back up"
-                                        : "replaced whole, after the backup " + save.backup);
+    lines.push_back(ReplacedText(save) + " replaced whole" +
+                    (save.backup.empty() ? "; there was nothing to back up"
+                                         : ", after the backup " + save.backup));
   if (save.kind == SaveKindCode::kTooLarge)
     lines.push_back("too large to keep: its records are not in the history");
   for (const FileChange& file : save.files)

@@ -20,6 +20,9 @@ std::string TimeText(std::int64_t when);
 // check1.dat".
 std::string ProgramText(const HistorySave& save);
 
+// What a utility replaced whole: its file, or "the data set".
+std::string ReplacedText(const HistorySave& save);
+
 // A line for each change of the save; a save of a utility that replaced
 // files whole says so and names its backup.
 std::vector<std::string> ChangeLines(const HistorySave& save);

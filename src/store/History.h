@@ -33,9 +33,9 @@ class HeldWrites;
 std::uint32_t KeepInHistory(DataFiles& files, const HeldWrites& held, const SaveName& name);
 
 // Keeps, in a save of its own, that a utility replaces files whole
-// (`replaced`), after the backup `backup` ("" when there was nothing to
-// back up): the records of the saves before it no longer stand where they
-// did, and an undo stops there.
+// (`replaced`; "" for the whole data set), after the backup `backup` (""
+// when there was nothing to back up): the records of the saves before it
+// no longer stand where they did, and an undo stops there.
 void KeepReplacement(DataFiles& files, const std::string& program, const std::string& replaced,
                      const std::string& backup);
 

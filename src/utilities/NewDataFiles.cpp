@@ -49,8 +49,7 @@ Destination StartNewDataFiles(Session& s) {
   // The old history goes with the backup; the new one begins by naming it.
   if (Attempt(s, place::kStartDataSet, [&] { StartNewDataSet(files); }) == StepResult::kDone)
     Attempt(s, place::kNewHistory, [&] {
-      KeepReplacement(files, "new data files",
-                      std::string(kDataFilesPattern) + " " + kSettingsFilesPattern, backup);
+      KeepReplacement(files, "new data files", "", backup);
     });
 
   // Account 1 becomes the active account, under its own name; the names of

@@ -102,17 +102,14 @@ TEST_F(HistoryCommand, UndoTakesBackAndADryRunWritesNothing) {
   EXPECT_TRUE(run.output.ends_with(
       "Taken back: the undo is save 4 in the history (tallywix undo takes it back in turn).\n"))
       << run.output;
-  DirContent now = ContentOf(sc.dir.path());
-  now.erase(kHistoryFile);
   DirContent expected = before_saves;
   expected.erase(kHistoryFile);
-  EXPECT_EQ(now, expected);
+  EXPECT_EQ(ContentOf(sc.dir.path(), {kHistoryFile}), expected);
   EXPECT_NE(Run("history --limit 1").output.find("undo of 3, 2, 1"), std::string::npos);
 }
 
 TEST_F(HistoryCommand, AnImportIsOneSaveTakenBackWhole) {
-  DirContent before = ContentOf(sc.dir.path());
-  before.erase(kHistoryFile);
+  const DirContent before = ContentOf(sc.dir.path(), {kHistoryFile});
   TempDir statement;
   statement.Write("bank.csv", "01/20/1985,Shop,-12.34\n01/21/1985,Pay,500.00\n");
   BinaryRun run = Run("import --csv-columns date,payee,amount --date-format %m/%d/%Y " +
@@ -124,9 +121,7 @@ TEST_F(HistoryCommand, AnImportIsOneSaveTakenBackWhole) {
       << run.output;
   run = Run("undo");
   EXPECT_EQ(run.status, 0) << run.output;
-  DirContent after = ContentOf(sc.dir.path());
-  after.erase(kHistoryFile);
-  EXPECT_EQ(after, before);
+  EXPECT_EQ(ContentOf(sc.dir.path(), {kHistoryFile}), before);
 }
 
 TEST_F(HistoryCommand, MistakesAndBadHistoriesGetAMessageAndWriteNothing) {

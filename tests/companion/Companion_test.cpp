@@ -17,7 +17,8 @@ TEST(CompanionMenu, ListsTheRowsOfItsFeaturesAndTheGraphsInAMenuOfTheirOwn) {
   EXPECT_EQ(sc.Text(11, 29, 9), "1. Graphs");
   EXPECT_EQ(sc.Text(12, 29, 31), "5. Export Journal and CSV Files");
   EXPECT_EQ(sc.Text(13, 29, 26), "6. Import a Bank Statement");
-  EXPECT_EQ(sc.Text(14, 1, 80).find_first_not_of(' '), std::string::npos);
+  EXPECT_EQ(sc.Text(14, 29, 19), "7. History and Undo");
+  EXPECT_EQ(sc.Text(15, 1, 80).find_first_not_of(' '), std::string::npos);
   sc.Type("1{Enter}");
   RunPlot510(sc);
   EXPECT_EQ(sc.Text(6, 29, 6), "GRAPHS");
@@ -32,7 +33,7 @@ TEST(CompanionMenu, ListsTheRowsOfItsFeaturesAndTheGraphsInAMenuOfTheirOwn) {
 }
 
 TEST(CompanionMenu, TheNumbersOfRowsNotShownAreNoChoice) {
-  for (const char* absent : {"2", "3", "4", "7"}) {
+  for (const char* absent : {"2", "3", "4", "8"}) {
     Scenario sc;
     StartCompanionData(sc.dir.path());
     sc.Type(std::string(absent) + "{Enter}");

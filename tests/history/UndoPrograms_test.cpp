@@ -24,10 +24,7 @@ using tw::testing::DirContent;
 // The data drive but its history, which only grows, and the hand-over
 // file, which the start of the program takes.
 DirContent FilesOf(const Scenario& sc) {
-  DirContent content = ContentOf(sc.dir.path());
-  content.erase(kHistoryFile);
-  content.erase("CHAIN.tw");
-  return content;
+  return ContentOf(sc.dir.path(), {kHistoryFile, "CHAIN.tw"});
 }
 
 void TakeBackNewest(Scenario& sc) {

@@ -24,14 +24,8 @@ using testing::SaveBench;
 using testing::SaveKind;
 using testing::SaveKinds;
 
-// The directory but its history, which only grows.
-DirContent WithoutHistory(DirContent content) {
-  content.erase(kHistoryFile);
-  return content;
-}
-
 DirContent FilesOf(const SaveBench& bench) {
-  return WithoutHistory(ContentOf(bench.dir.path()));
+  return ContentOf(bench.dir.path(), {kHistoryFile});
 }
 
 void Undo(DataFiles& files, std::optional<std::uint32_t> to = std::nullopt) {

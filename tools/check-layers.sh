@@ -27,13 +27,14 @@ checking   $KIT checking
 reports    $KIT reports
 invest     $KIT invest reports
 utilities  $KIT utilities
-companion  $KIT companion export import forecast reconcile budget
+companion  $KIT companion export import forecast reconcile budget history
 import     $KIT import reconcile
 export     $KIT export budget
 forecast   text records store forecast
 reconcile  $BASE reconcile
 budget     $BASE budget
-cli        $KIT shell checking reports invest utilities companion import export forecast reconcile budget cli
+history    $BASE history
+cli        $KIT shell checking reports invest utilities companion import export forecast reconcile budget history cli
 "
 
 # The direct calls between programs: files (patterns) that may include more

@@ -125,7 +125,7 @@ bool EditChangedEntry(Session& s) {
 // the old one, and the header is written after each: one save.
 void SaveChangedEntry(Session& s) {
   DataFiles& files = s.files;
-  AttemptSave(s, place::kChangeSave, [&] {
+  AttemptSave(s, place::kChangeSave, {"change"}, [&] {
     files.WriteEntry(s.find.found_record);
     files.ApplyToBalance();
     files.current_entry.type = s.find.stored_type;

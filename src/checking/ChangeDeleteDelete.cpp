@@ -19,7 +19,7 @@ namespace {
 // its effect out of the balance: one save.
 void DeleteFoundEntry(Session& s) {
   DataFiles& files = s.files;
-  AttemptSave(s, place::kDeleteSave, [&] {
+  AttemptSave(s, place::kDeleteSave, {"delete"}, [&] {
     files.MarkEntryDeleted(s.find.found_record);
     files.current_entry.amount = -files.current_entry.amount;
     files.ApplyToBalance();

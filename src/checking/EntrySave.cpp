@@ -38,7 +38,7 @@ void SaveEntry(Session& s) {
   // The entry first, the header second, and the bill a payment pays, as
   // one save.
   if (file_ready)
-    AttemptSave(s, place::kSave, [&] {
+    AttemptSave(s, place::kSave, {s.entry.pay_mode != 0 ? "pay bill" : "entry"}, [&] {
       s.files.AppendEntry();
       s.files.ApplyToBalance();
       if (s.entry.pay_mode != 0 && s.entry.bill_record >= kFirstEntryRecord) WriteBillPaid(s);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "cli/Home.h"
+#include "cli/OptionValue.h"
 #include "export/Export.h"
 #include "text/ErrorCode.h"
 #include "text/ExitStatus.h"
@@ -17,16 +18,6 @@ struct ExportArguments {
   std::optional<std::string> csv_dir;
   std::optional<std::string> dir;
 };
-
-// The value of `--name VALUE` or `--name=VALUE` at args[i]; nullopt when
-// args[i] is not that option. A missing value is an empty one.
-std::optional<std::string> OptionValue(const std::vector<std::string>& args, std::size_t& i,
-                                       const std::string& name) {
-  const std::string& arg = args[i];
-  if (arg == name) return ++i < args.size() ? args[i] : std::string();
-  if (arg.starts_with(name + "=")) return arg.substr(name.size() + 1);
-  return std::nullopt;
-}
 
 std::optional<ExportArguments> ParseArguments(const std::vector<std::string>& args) {
   ExportArguments parsed;

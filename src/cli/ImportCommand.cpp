@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include "Session.h"
 #include "cli/Home.h"
 #include "cli/ImportOptions.h"
 #include "cli/QuietSession.h"

@@ -35,6 +35,8 @@ inline constexpr CommandText kTallywixCommand{
     "       tallywix bills [--days N] [--account N | --all] [--csv] [DIR]\n"
     "       tallywix forecast [--days N] [--account N] [--csv] [DIR]\n"
     "       tallywix income add|change ID|delete ID|list [OPTION...] [DIR]\n"
+    "       tallywix history [--limit N] [--account N] [--show ID] [DIR]\n"
+    "       tallywix undo [--to ID] [--dry-run] [DIR]\n"
     "       tallywix --help | --version\n"
     "\n"
     "DIR is the data directory (the current drive) and must exist; by default\n"
@@ -57,18 +59,20 @@ inline constexpr CommandText kTallywixCommand{
     "the expected income (--account N --payee TEXT --amount X --date DATE\n"
     "--repeat monthly|yearly|once; tallywix income --help tells how). budget shows\n"
     "the budgets of a month or a year, sets them and fills them from history\n"
-    "(tallywix budget --help).\n"
+    "(tallywix budget --help). history lists the saves kept in the history, newest\n"
+    "first (20 unless --limit says; --show prints one whole); undo takes back the\n"
+    "newest save, or every save back to and including ID, and is itself a save.\n"
     "\n"
     "Environment: TALLYWIX_HOME, TALLYWIX_DRIVE_A..TALLYWIX_DRIVE_D (the drive\n"
     "letters), TALLYWIX_PRINTER (file:PATH, lp, lp:QUEUE), TALLYWIX_TODAY\n"
     "(MM-DD-YYYY), TALLYWIX_COMPANION, TALLYWIX_MONO=1, TALLYWIX_SOUND=off,\n"
-    "NO_COLOR, XDG_STATE_HOME (the backups).\n"
+    "NO_COLOR, XDG_STATE_HOME (the backups), TALLYWIX_HISTORY=off (measuring only).\n"
     "Exit status: 0 ended, 1 a file dump could not read, a failed export, an\n"
     "import, income change or budget that saved nothing, a reconcile with a\n"
     "difference left or a statement that no longer holds, data files that cannot\n"
-    "be read (a damaged budget file among them) or the data directory in use by\n"
-    "another program, 2 a usage error or nowhere to run, 3 the keys ran out. See\n"
-    "tallywix(1).\n"};
+    "be read (a damaged budget file among them), a history that cannot be read,\n"
+    "an undo refused, or the data directory in use by another program, 2 a usage\n"
+    "error or nowhere to run, 3 the keys ran out. See tallywix(1).\n"};
 
 // Fills `options` from the words after the program's name. Returns the exit
 // status when the run ends here: --help and --version write to `out`, a

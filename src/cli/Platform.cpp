@@ -9,6 +9,7 @@ Platform::Platform(const Settings& settings, const std::filesystem::path& home,
                    const Successor& successor)
     : disk(Drives::FromSettings(home, start_dir, settings.drive_dirs)),
       clock(settings.today),
+      keep_history(settings.history),
       printer(MakePrinter(settings.printer, start_dir.string(), home.string())),
       program_start(successor.setting, executable_dir, settings.search_path,
                     successor.default_name) {

@@ -30,6 +30,7 @@ struct Platform {
 
   Disk disk;
   Clock clock;
+  bool keep_history;  // the saves are kept in the history of saves
   std::unique_ptr<Printer> printer;
   ExecProgramStart program_start;
 };

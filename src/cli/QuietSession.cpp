@@ -9,16 +9,23 @@ void NoProgramStart::StartCompanion(Console&, const std::string&) {
   RaiseError(err::kFileNotFound);
 }
 
-std::optional<int> TakeConfigDrive(Session& s) {
+bool TakeConfiguredDrive(Session& s, std::string* account) {
   s.files.disk().HoldHome();
   StartSettings start;
   try {
     ReadConfig(s, start);
   } catch (const KeysExhausted&) {
-    return std::nullopt;  // the error handler waited for a key: config.tw is unreadable
+    return false;  // the error handler waited for a key: config.tw is unreadable
   }
   TakeDataDrive(s, start.drive);
-  return AccountNumber(start.account);
+  if (account) *account = start.account;
+  return true;
+}
+
+std::optional<int> TakeConfigDrive(Session& s) {
+  std::string account;
+  if (!TakeConfiguredDrive(s, &account)) return std::nullopt;
+  return AccountNumber(account);
 }
 
 std::string TakeDataDirectory(Session& s, const std::optional<int>& account, std::ostream& out) {

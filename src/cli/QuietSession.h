@@ -35,7 +35,9 @@ struct QuietSession {
                const std::filesystem::path& start_dir)
       : disk(Drives::FromSettings(home, start_dir, settings.drive_dirs)),
         clock(settings.today),
-        s(console, printer, clock, program_start, disk, home.string()) {}
+        s(console, printer, clock, program_start, disk, home.string()) {
+    s.files.history.on = settings.history;
+  }
 
   Disk disk;
   HeadlessConsole console;
@@ -49,6 +51,9 @@ struct QuietSession {
 // holds too (DirectoryInUse when another program holds either). Returns
 // config.tw's active account; nullopt when config.tw cannot be read.
 std::optional<int> TakeConfigDrive(Session& s);
+// The same, config.tw's active account as it stands there into `account`.
+// False when config.tw cannot be read.
+bool TakeConfiguredDrive(Session& s, std::string* account = nullptr);
 
 // Takes the data directory for a command, before anything there is read:
 // config.tw's drive as TakeConfigDrive does, `account` (else config.tw's

@@ -33,6 +33,7 @@ ProgramEnd RunHeadlessProgram(Platform& platform, const std::filesystem::path& h
     });
     Session session(console, *platform.printer, platform.clock, platform.program_start,
                     platform.disk, home.string());
+    session.files.history.on = platform.keep_history;
     end = body(session);
     platform.program_start.set_hand_on(nullptr);
   });
@@ -54,6 +55,7 @@ ProgramEnd RunInteractive(Platform& platform, const std::filesystem::path& home,
   });
   Session session(*console, *platform.printer, platform.clock, platform.program_start,
                   platform.disk, home.string());
+  session.files.history.on = platform.keep_history;
   ProgramEnd end = body(session);
   console.reset();  // the terminal is given back before the message is shown
   return end;

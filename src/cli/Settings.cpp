@@ -18,6 +18,7 @@ Settings ReadSettings(const Environment& environment) {
   settings.companion = text("TALLYWIX_COMPANION");
   settings.search_path = text("PATH");
   settings.handed_keys = text(kHandedKeysVariable);
+  settings.history = text("TALLYWIX_HISTORY") != "off";
   for (std::size_t i = 0; i < settings.drive_dirs.size(); ++i) {
     std::string name = "TALLYWIX_DRIVE_";
     name += static_cast<char>('A' + i);

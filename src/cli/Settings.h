@@ -24,6 +24,7 @@ struct Settings {
   std::string search_path;                    // PATH
   std::array<std::string, 4> drive_dirs;      // TALLYWIX_DRIVE_A.._D ("" for none)
   std::string handed_keys;                    // TALLYWIX_HANDED_KEYS: a key file handed on
+  bool history = true;                        // TALLYWIX_HISTORY (off: for measuring only)
   TerminalSettings terminal;                  // NO_COLOR, TALLYWIX_MONO, TALLYWIX_SOUND, TERM
 };
 

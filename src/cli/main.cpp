@@ -1,7 +1,8 @@
 // The command line of tallywix: interactive on the terminal, headless with
 // --keys, the dump of data files, the export of a data directory, the import
 // of bank statements, their reconcile, the list of its backups, its bills
-// ahead, forecast and expected income, and its budgets.
+// ahead, forecast and expected income, its budgets, and its history of saves
+// with the undo.
 
 #include <filesystem>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include "cli/BillsCommand.h"
 #include "cli/BudgetCommand.h"
 #include "cli/ExportCommand.h"
+#include "cli/HistoryCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/IncomeCommand.h"
 #include "cli/Launch.h"
@@ -27,6 +29,12 @@ int main(int argc, char** argv) {
   if (!args.empty() && (args[0] == "export" || args[0] == "backups")) {
     std::error_code ec;
     const auto run = args[0] == "export" ? tw::RunExport : tw::RunBackupsList;
+    return run({args.begin() + 1, args.end()}, tw::ReadSettings(),
+               std::filesystem::current_path(ec), std::cout, std::cerr);
+  }
+  if (!args.empty() && (args[0] == "history" || args[0] == "undo")) {
+    std::error_code ec;
+    const auto run = args[0] == "history" ? tw::RunHistory : tw::RunUndo;
     return run({args.begin() + 1, args.end()}, tw::ReadSettings(),
                std::filesystem::current_path(ec), std::cout, std::cerr);
   }

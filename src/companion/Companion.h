@@ -24,6 +24,8 @@ void RunExportScreen(Session& s);
 void RunImportScreen(Session& s);
 // Reconciles a checking account with its statement; re-checks the kept ones.
 void RunReconcileScreen(Session& s);
+// Lists the saves of the history and takes them back (an undo).
+void RunHistoryScreen(Session& s);
 // Starts tallywix in place of the companion.
 Destination HandBackToTallywix(Session& s);
 

@@ -51,6 +51,7 @@ constexpr CompanionRow kRows[] = {
     {"4", "4. Reconcile with a Statement", RunReconcileScreen},
     {"5", "5. Export Journal and CSV Files", RunExportScreen},
     {"6", "6. Import a Bank Statement", RunImportScreen},
+    {"7", "7. History and Undo", RunHistoryScreen},
 };
 
 }  // namespace

@@ -251,7 +251,7 @@ void ApplyImport(DataFiles& files, const ImportPlan& plan) {
   const std::vector<EntryRecord> entries = EntriesToAdd(plan);
   CheckRoom(plan, entries.size());
   const std::vector<OpenBill> paid = BillsToMove(files, plan);
-  SaveWhole(files, [&] {
+  SaveWhole(files, {"import"}, [&] {
     RecordImportedStatement(files, plan.account, std::nullopt, plan.statement.ending_balance,
                             entries, plan.already_there);
     if (entries.empty()) return;

@@ -52,7 +52,8 @@ Destination DeleteAccountEntries(Session& s) {
                                          invest::EscTest::kMarkAnywhere);
   if (account == invest::kNoAccount) return Destination::kInvestMenu;
   if (ConfirmAccount(s, account))
-    AttemptSave(s, place::kMarkEntries, [&] { MarkEntries(s.files, account); });
+    AttemptSave(s, place::kMarkEntries, {"investment delete all"},
+                [&] { MarkEntries(s.files, account); });
   return Destination::kInvestMenu;
 }
 

@@ -59,7 +59,8 @@ Destination InvestChange(Session& s) {
     if (found == FindOutcome::kEscaped) return Destination::kInvestMenu;
     if (found == FindOutcome::kNotFound) continue;
     if (!EditFoundEntry(s)) continue;
-    AttemptSave(s, place::kChangeWrite, [&] { s.files.WriteEntry(s.find.found_record); });
+    AttemptSave(s, place::kChangeWrite, {"investment change"},
+                [&] { s.files.WriteEntry(s.find.found_record); });
   }
 }
 

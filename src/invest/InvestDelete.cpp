@@ -25,7 +25,8 @@ Destination InvestDelete(Session& s) {
     // Over the plain title the entry's display put there.
     PrintDeleteTitle(s);
     if (!ConfirmDelete(s)) continue;
-    AttemptSave(s, place::kDeleteWrite, [&] { s.files.MarkEntryDeleted(s.find.found_record); });
+    AttemptSave(s, place::kDeleteWrite, {"investment delete"},
+                [&] { s.files.MarkEntryDeleted(s.find.found_record); });
   }
 }
 

@@ -86,7 +86,7 @@ std::optional<char> EditEntry(Session& s, char type) {
 // The entry and the header as one save: a retry after a failure starts
 // from the state before it, so the entry is never appended twice.
 void SaveEntry(Session& s) {
-  AttemptSave(s, place::kAppend, [&] {
+  AttemptSave(s, place::kAppend, {"investment entry"}, [&] {
     s.files.AppendEntry();
     s.files.WriteInvestHeader();
   });

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "kit/ErrorHandler.h"
+#include "kit/SaveStep.h"
 #include "records/DataSet.h"
 #include "store/Disk.h"
+#include "store/TextRewrite.h"
 
 namespace tw {
 
@@ -125,8 +127,10 @@ bool LoadNames(Session& s, Fallback fallback) {
 void SaveAccountNames(Session& s) {
   std::vector<std::string> lines;
   for (int k = 1; k <= 10; ++k) lines.push_back(AccountNameToLine(s.account_names[k]));
+  const std::optional<std::string> before = TextOnDrive(s.files, kAccountNamesFile);
   Attempt(s, place::kSaveAccountNames,
-          [&] { s.files.disk().WriteText(s.files.data_drive + kAccountNamesFile, lines); });
+          [&] { RewriteText(s.files, "account names", kAccountNamesFile, lines, before); });
+  TellHistoryNotices(s);
 }
 
 }  // namespace tw

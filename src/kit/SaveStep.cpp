@@ -1,5 +1,6 @@
 #include "kit/SaveStep.h"
 
+#include "store/History.h"
 #include "store/Save.h"
 
 namespace tw {
@@ -46,8 +47,22 @@ void TellNotes(Session& s, Recovery found, const RecoveryNotes& notes) {
 
 }  // namespace
 
+StepResult AttemptSave(Session& s, Place place, const SaveName& name,
+                       const std::function<void()>& writes) {
+  const StepResult result = Attempt(s, place, [&] { SaveWhole(s.files, name, writes); });
+  TellHistoryNotices(s);
+  return result;
+}
+
 StepResult AttemptSave(Session& s, Place place, const std::function<void()>& writes) {
-  return Attempt(s, place, [&] { SaveWhole(s.files, writes); });
+  return AttemptSave(s, place, SaveName{}, writes);
+}
+
+void TellHistoryNotices(Session& s) {
+  for (const HistoryNotice& notice : TakeHistoryNotices(s.files))
+    ShowHandlerScreen(
+        s, {notice.foreign ? "HISTORY OF SAVES OF OTHER FILES" : "HISTORY OF SAVES DAMAGED",
+            "SET ASIDE AS " + notice.set_aside, "A NEW HISTORY BEGINS"});
 }
 
 bool RecoverDataDrive(Session& s, Place place, Fallback fallback) {

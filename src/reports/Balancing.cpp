@@ -4,6 +4,7 @@
 // At the end the balance of all entries stands beside the adjusted
 // statement balance, and the account may be declared balanced today.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "kit/Editing.h"
 #include "kit/ErrorHandler.h"
 #include "kit/Frame.h"
+#include "kit/SaveStep.h"
 #include "kit/SlotValues.h"
 #include "reports/CheckingReports.h"
 #include "reports/Report.h"
@@ -37,7 +39,18 @@ constexpr int kStatementField = 2;
 struct Balances {
   double checkbook = 0;
   double statement = 0;
+  // Each mark is saved as it is given; those of one run are one save of the
+  // history.
+  bool marks_kept = false;
 };
+
+// The save of a mark or of the date balanced, joined to the run's saves so far.
+void SaveOfTheRun(Session& s, Place place, Balances& balances,
+                  const std::function<void()>& writes) {
+  SaveName name("balancing");
+  name.continues_last = balances.marks_kept;
+  if (AttemptSave(s, place, name, writes) == StepResult::kDone) balances.marks_kept = true;
+}
 
 std::string DateLastBalanced(const Session& s) {
   return s.files.header.date_last_balanced.substr(0, 8);
@@ -101,7 +114,7 @@ bool AskReflected(Session& s, int record, Balances& balances) {
     }
     if (answer == "Y") {
       e.verified_flag = 'Y';
-      Attempt(s, place::kVerifiedWrite, [&] { s.files.WriteEntry(record); });
+      SaveOfTheRun(s, place::kVerifiedWrite, balances, [&] { s.files.WriteEntry(record); });
       return true;
     }
   }
@@ -132,7 +145,7 @@ bool WalkEntries(Session& s, Balances& balances) {
 }
 
 // The result; choice 1 stores today as the date the account was balanced.
-void ShowResult(Session& s, const Balances& balances) {
+void ShowResult(Session& s, Balances& balances) {
   DrawFrame(s);
   WriteAt(s, 6, 27, kTitle);
   WriteAt(s, 8, 27, kLastBalanced);
@@ -149,7 +162,7 @@ void ShowResult(Session& s, const Balances& balances) {
   // "MM-DD-YYYY" as "MM-DD-YY".
   const std::string today = s.clock.Today();
   s.files.header.date_last_balanced = today.substr(0, 6) + today.substr(today.size() - 2);
-  Attempt(s, place::kBalancedWrite, [&] { s.files.WriteHeader(); });
+  SaveOfTheRun(s, place::kBalancedWrite, balances, [&] { s.files.WriteHeader(); });
 }
 
 }  // namespace

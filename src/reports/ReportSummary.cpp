@@ -73,7 +73,7 @@ bool StoreResult(Session& s, double result) {
   Attempt(s, place::kSummaryHeader, [&] { damaged = s.files.EntryFileDamaged(); });
   if (damaged) return false;
   s.files.header.balance = result;
-  AttemptSave(s, place::kSummaryHeader, [&] { s.files.WriteHeader(); });
+  AttemptSave(s, place::kSummaryHeader, {"report summary"}, [&] { s.files.WriteHeader(); });
   return true;
 }
 

@@ -246,13 +246,17 @@ void DataFiles::WriteSlot2(int record, const EntryBytes& bytes) {
 }
 
 void DataFiles::Put(int slot, int record, const std::uint8_t* bytes) {
-  if (!held_) RefuseWhileUnfinished();  // a save checked before it began
-  RandomFile& file = slot == 1 ? Slot1() : Slot2();
-  RefuseIfDamaged(slot);
-  if (held_)
-    held_->Hold(slot == 1 ? slot1_name_ : slot2_name_, slot == 1 ? slot1_ : slot2_, record, bytes);
+  // Every write is a save, kept in the history like the others.
+  if (!held_) {
+    SaveWhole(*this, [&] { Put(slot, record, bytes); });
+    return;
+  }
+  if (slot == 1)
+    Slot1();
   else
-    file.Write(record, bytes);
+    Slot2();
+  RefuseIfDamaged(slot);
+  held_->Hold(slot == 1 ? slot1_name_ : slot2_name_, slot == 1 ? slot1_ : slot2_, record, bytes);
 }
 
 void DataFiles::PutRecord(const std::string& name, const std::shared_ptr<RandomFile>& file,
@@ -262,6 +266,15 @@ void DataFiles::PutRecord(const std::string& name, const std::shared_ptr<RandomF
     return;
   }
   held_->Hold(name, file, record, bytes);
+}
+
+void DataFiles::CutFile(const std::string& name, const std::shared_ptr<RandomFile>& file,
+                        std::int64_t length) {
+  if (!held_) {
+    SaveWhole(*this, [&] { CutFile(name, file, length); });
+    return;
+  }
+  held_->Cut(name, file, length);
 }
 
 bool DataFiles::FindHeldRecord(const std::string& name, int record, std::uint8_t* bytes) const {

@@ -14,11 +14,13 @@
 #include "records/DataSet.h"
 #include "records/Records.h"
 #include "store/Disk.h"
+#include "store/HistoryKeeping.h"
 #include "store/Recovery.h"
 
 namespace tw {
 
 class HeldWrites;
+struct SaveName;
 
 class DataFiles {
  public:
@@ -98,6 +100,11 @@ class DataFiles {
   // slots' records do; outside a save, the write is a save of its own.
   void PutRecord(const std::string& name, const std::shared_ptr<RandomFile>& file, int record,
                  const std::uint8_t* bytes);
+  // Cuts the file to `length` bytes as part of the save in progress, before
+  // its records are written (the rollback keeps what the cut takes off);
+  // outside a save, the cut is a save of its own.
+  void CutFile(const std::string& name, const std::shared_ptr<RandomFile>& file,
+               std::int64_t length);
   // Copies the record the save in progress holds for the file; false when
   // it holds none (or no save runs).
   bool FindHeldRecord(const std::string& name, int record, std::uint8_t* bytes) const;
@@ -114,8 +121,12 @@ class DataFiles {
 
   Disk& disk() { return disk_; }
 
+  // How the saves are kept in the history of saves (store/History.h).
+  HistoryKeeping history;
+
  private:
-  friend void SaveWhole(DataFiles& files, const std::function<void()>& writes);
+  friend void SaveWhole(DataFiles& files, const SaveName& name,
+                        const std::function<void()>& writes);
 
   // The in-memory state a failed save puts back.
   struct State {

@@ -163,11 +163,15 @@ std::string Disk::ReadBytes(std::string_view name) {
 }
 
 void Disk::WriteText(std::string_view name, const std::vector<std::string>& lines) {
+  WriteWholeText(name, TextOfLines(lines));
+}
+
+void Disk::WriteWholeText(std::string_view name, const std::string& text) {
   std::string file;
   std::filesystem::path dir = DirectoryOf(name, &file);
   std::filesystem::path temp;
   int fd = CreateTempFile(*calls_, dir, file, &temp);
-  WriteNewFile(*calls_, fd, temp, TextOfLines(lines), std::string(name));
+  WriteNewFile(*calls_, fd, temp, text, std::string(name));
   try {
     ReplaceFile(temp, dir, file);
   } catch (const DeviceError&) {
@@ -276,8 +280,8 @@ void Disk::Rename(std::string_view from, std::string_view to) {
   ReplaceFile(Resolve(from), to_dir, to_file);
 }
 
-void Disk::BackUp(std::string_view drive, const std::vector<std::string>& patterns,
-                  BackupReason reason) {
+std::filesystem::path Disk::BackUp(std::string_view drive, const std::vector<std::string>& patterns,
+                                   BackupReason reason) {
   std::string unused;
   std::filesystem::path dir = DirectoryOf(std::string(drive) + "x", &unused);
   std::vector<std::string> entries;
@@ -292,7 +296,8 @@ void Disk::BackUp(std::string_view drive, const std::vector<std::string>& patter
       files.push_back(entry);
   }
   // Nothing there to erase or replace: nothing to keep.
-  if (!files.empty()) backups().Make(dir, files, reason);
+  if (files.empty()) return {};
+  return backups().Make(dir, files, reason);
 }
 
 void Disk::HoldHome() {

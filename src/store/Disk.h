@@ -109,6 +109,8 @@ class Disk {
   // written through), so a failed write or a power loss leaves the old file
   // whole.
   void WriteText(std::string_view name, const std::vector<std::string>& lines);
+  // The same for a text given whole, byte for byte.
+  void WriteWholeText(std::string_view name, const std::string& text);
   // Deletes every spelling of the name; none there: 53.
   void Delete(std::string_view name);
   // "*.dat" etc, case-insensitive; a pattern that matches nothing does nothing.
@@ -152,8 +154,9 @@ class Disk {
   // `patterns` ("*.dat", "check1.dat"; any case) into a new backup before a
   // utility erases or replaces them (Backups.h); no backup when none
   // matches. Raises the error code of a failing step; the drive is only read.
-  void BackUp(std::string_view drive, const std::vector<std::string>& patterns,
-              BackupReason reason);
+  // Returns the backup's folder, "" when none was taken.
+  std::filesystem::path BackUp(std::string_view drive, const std::vector<std::string>& patterns,
+                               BackupReason reason);
   // Where the backups of the data directories go; "" (the start) for
   // nowhere, and every backup fails.
   void set_backups_root(std::filesystem::path root) { backups_root_ = std::move(root); }

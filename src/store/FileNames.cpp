@@ -18,6 +18,12 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
                     [](char x, char y) { return Folded(x) == Folded(y); });
 }
 
+std::string FoldedName(std::string_view name) {
+  std::string folded(name);
+  std::transform(folded.begin(), folded.end(), folded.begin(), Folded);
+  return folded;
+}
+
 bool MatchesPattern(std::string_view pattern, std::string_view name) {
   // Iterative matching with one backtrack point for the last "*".
   std::size_t p = 0, n = 0, star = std::string_view::npos, resume = 0;

@@ -14,6 +14,8 @@
 namespace tw {
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b);
+// The name with its letters folded: the key of a map of files by name.
+std::string FoldedName(std::string_view name);
 
 // DOS-style wildcards: "*" any run of characters, "?" any one character;
 // letters match whatever their case.

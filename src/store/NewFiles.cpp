@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "records/HistoryRecord.h"
 #include "records/Int16.h"
 #include "store/Rollback.h"
 #include "store/WorkNames.h"
@@ -50,6 +51,7 @@ void MakeSetFlushed(WorkDirectory& folder) {
   folder.WriteNew(kInvestNamesFile, Bytes(NamesFileHeader()));
   folder.WriteNew(kInvestFile, Bytes(EntryFileHeader(true)));
   folder.WriteNew(kUnpaidFile, Bytes(EntryFileHeader(false)));
+  folder.WriteNew(kHistoryFile, "");
   folder.Flush();
 }
 
@@ -122,7 +124,8 @@ void PutNewSetInPlace(Disk& disk, const std::string& drive) {
   WorkDirectory ready = dir.Folder(kNewSetReady);
   for (const std::string& name : ready.Names()) ready.Expect(name, Standing::kFile);
   dir.Flush();  // the rename that made it ready comes first
-  const std::vector<std::string> names = DataSetNames();
+  std::vector<std::string> names = DataSetNames();
+  names.push_back(kHistoryFile);
   for (const std::string& name : names)
     if (ready.At(name) == Standing::kFile) disk.MoveIn(ready, name, drive + name);
   disk.DeletePattern(drive + kDataFilesPattern, names);
@@ -145,6 +148,10 @@ void StartInvestFiles(DataFiles& files) {
 
 void StartUnpaidFile(DataFiles& files) {
   StartEntryFile(files.disk(), files.data_drive + kUnpaidFile, false);
+}
+
+void StartHistoryFile(DataFiles& files) {
+  files.disk().OpenRandom(files.data_drive + kHistoryFile, kHistoryRecordLength);
 }
 
 }  // namespace tw

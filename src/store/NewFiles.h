@@ -1,8 +1,8 @@
 #pragma once
 // Starting a new data set on the data drive: each file of the new set holds
-// only its header, and every data file and settings file of the old set
-// goes. Every operation works on the data drive of `files` and raises the
-// error code of a failing disk operation.
+// only its header, the history of saves (HISTORY.DAT) is empty, and every
+// data file and settings file of the old set goes. Every operation works on the data drive of
+// `files` and raises the error code of a failing disk operation.
 
 #include <string>
 #include <vector>
@@ -49,5 +49,7 @@ void StartAccountFiles(DataFiles& files, int k);
 void StartInvestFiles(DataFiles& files);
 // unpaid.dat without bills.
 void StartUnpaidFile(DataFiles& files);
+// HISTORY.DAT without saves.
+void StartHistoryFile(DataFiles& files);
 
 }  // namespace tw

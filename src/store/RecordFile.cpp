@@ -55,4 +55,13 @@ void RecordFile::Write(int record, const std::vector<std::uint8_t>& bytes) {
   files_.PutRecord(name_, ForWriting(), record, bytes.data());
 }
 
+std::int64_t RecordFile::size_in_bytes() {
+  RandomFile* file = ForReading();
+  return file ? file->size_in_bytes() : 0;
+}
+
+void RecordFile::Cut(std::int64_t length) {
+  files_.CutFile(name_, ForWriting(), length);
+}
+
 }  // namespace tw

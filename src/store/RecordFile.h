@@ -34,6 +34,10 @@ class RecordFile {
   std::vector<std::uint8_t> Read(int record);
   // `bytes` must be one record long.
   void Write(int record, const std::vector<std::uint8_t>& bytes);
+  // The file's length in bytes as it is on the disk (0 when not there).
+  std::int64_t size_in_bytes();
+  // Cuts the file to `length` bytes, as part of the save in progress.
+  void Cut(std::int64_t length);
 
  private:
   // The file opened for reading (null when it is not there) or for writing

@@ -1,5 +1,7 @@
 #include "store/Rollback.h"
 
+#include "records/ByteCodec.h"
+
 namespace tw {
 namespace {
 
@@ -7,51 +9,6 @@ constexpr std::string_view kMagic = "TWROLLB2";
 // The files of earlier versions, which hold bytes for appended records too.
 constexpr std::string_view kMagicWithAppended = "TWROLLB1";
 constexpr int kChecksumSize = 8;
-
-// FNV-1a: enough to tell a whole file from one cut short or overwritten.
-std::uint64_t Checksum(std::string_view bytes) {
-  std::uint64_t hash = 14695981039346656037ull;
-  for (unsigned char c : bytes) {
-    hash ^= c;
-    hash *= 1099511628211ull;
-  }
-  return hash;
-}
-
-void PutNumber(std::string& out, std::uint64_t value, int width) {
-  for (int i = 0; i < width; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
-// Reads the encoding back; any read past the end marks the whole as bad.
-class Reader {
- public:
-  explicit Reader(std::string_view bytes) : bytes_(bytes) {}
-  std::uint64_t Number(int width) {
-    if (!Has(width)) return 0;
-    std::uint64_t value = 0;
-    for (int i = 0; i < width; ++i)
-      value |= std::uint64_t{static_cast<unsigned char>(bytes_[at_ + i])} << (8 * i);
-    at_ += width;
-    return value;
-  }
-  std::string_view Bytes(std::size_t count) {
-    if (!Has(count)) return {};
-    std::string_view part = bytes_.substr(at_, count);
-    at_ += count;
-    return part;
-  }
-  bool ok() const { return ok_; }
-  bool at_end() const { return at_ == bytes_.size(); }
-
- private:
-  bool Has(std::size_t count) {
-    if (bytes_.size() - at_ < count) ok_ = false;
-    return ok_;
-  }
-  std::string_view bytes_;
-  std::size_t at_ = 0;
-  bool ok_ = true;
-};
 
 }  // namespace
 
@@ -79,10 +36,10 @@ std::optional<Rollback> DecodeRollback(std::string_view bytes) {
   if (magic != kMagic && magic != kMagicWithAppended) return std::nullopt;
   const bool with_appended = magic == kMagicWithAppended;
   std::string_view body = bytes.substr(0, bytes.size() - kChecksumSize);
-  Reader checksum(bytes.substr(body.size()));
+  ByteReader checksum(bytes.substr(body.size()));
   if (checksum.Number(kChecksumSize) != Checksum(body)) return std::nullopt;
 
-  Reader in(body.substr(kMagic.size()));
+  ByteReader in(body.substr(kMagic.size()));
   // No count can exceed the bytes that would describe it.
   const std::uint64_t files = in.Number(4);
   if (files > body.size()) return std::nullopt;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "store/FileNames.h"
+#include "store/History.h"
 #include "store/Rollback.h"
 #include "store/WorkNames.h"
 #include "store/SaveLock.h"
@@ -34,6 +35,18 @@ class SignalsDeferred {
   sigset_t before_;
 };
 
+// The records a cut takes off, which the rollback puts back.
+void AddCutOff(OldFile& old, std::int64_t cut_to, const HeldWrites::File& file) {
+  const int length = old.record_length;
+  for (int record = static_cast<int>(cut_to / length) + 1;
+       std::int64_t{record - 1} * length < old.length; ++record) {
+    if (file.records.count(record)) continue;
+    std::vector<std::uint8_t> before(length);
+    file.file->Read(record, before.data());
+    old.records.push_back({record, std::move(before)});
+  }
+}
+
 // What the held records will overwrite; a record appended overwrites nothing.
 Rollback OldStateOf(const HeldWrites& held) {
   Rollback rollback;
@@ -47,6 +60,7 @@ Rollback OldStateOf(const HeldWrites& held) {
       }
       old.records.push_back({record, std::move(before)});
     }
+    if (file.cut_to) AddCutOff(old, *file.cut_to, file);
     rollback.push_back(std::move(old));
   }
   return rollback;
@@ -56,6 +70,7 @@ Rollback OldStateOf(const HeldWrites& held) {
 void WriteInPlace(const HeldWrites& held, std::size_t* touched) {
   for (const HeldWrites::File& file : held.files()) {
     ++*touched;
+    if (file.cut_to) file.file->Truncate(*file.cut_to);
     for (const auto& [record, bytes] : file.records) file.file->Write(record, bytes.data());
   }
   for (const HeldWrites::File& file : held.files()) file.file->Sync();
@@ -92,6 +107,7 @@ bool Undo(WorkDirectory& dir, Rollback rollback, const HeldWrites& held, std::si
 bool AllOnDiskAlready(const HeldWrites& held, const Rollback& rollback) {
   for (std::size_t f = 0; f < held.files().size(); ++f) {
     const OldFile& old = rollback[f];
+    if (held.files()[f].cut_to && *held.files()[f].cut_to != old.length) return false;
     auto before = old.records.begin();
     for (const auto& [record, bytes] : held.files()[f].records) {
       const bool within = std::int64_t{record} * old.record_length <= old.length;
@@ -140,6 +156,10 @@ void WriteWhole(DataFiles& files, const HeldWrites& held, bool* unfinished) {
 }  // namespace
 
 void SaveWhole(DataFiles& files, const std::function<void()>& writes) {
+  SaveWhole(files, SaveName{}, writes);
+}
+
+void SaveWhole(DataFiles& files, const SaveName& name, const std::function<void()>& writes) {
   if (files.held_) {
     writes();
     return;
@@ -151,8 +171,10 @@ void SaveWhole(DataFiles& files, const std::function<void()>& writes) {
   files.held_ = &held;
   try {
     writes();
+    const std::uint32_t kept = KeepInHistory(files, held, name);
     files.held_ = nullptr;
     WriteWhole(files, held, &files.unfinished_save_);
+    if (kept) files.history.last_kept = kept;
   } catch (...) {
     files.held_ = nullptr;
     files.Restore(std::move(before));
@@ -162,14 +184,24 @@ void SaveWhole(DataFiles& files, const std::function<void()>& writes) {
 
 void HeldWrites::Hold(const std::string& name, const std::shared_ptr<RandomFile>& file, int record,
                       const std::uint8_t* bytes) {
+  Take(name, file).records[record].assign(bytes, bytes + file->record_length());
+}
+
+void HeldWrites::Cut(const std::string& name, const std::shared_ptr<RandomFile>& file,
+                     std::int64_t length) {
+  Take(name, file).cut_to = length;
+}
+
+HeldWrites::File& HeldWrites::Take(const std::string& name,
+                                   const std::shared_ptr<RandomFile>& file) {
   // Recovery finds a file by its name: a slot that forgot it cannot take part.
   if (name.empty()) RaiseError(err::kBadFileNumber, "a save to a file without a name");
   if (file->read_only()) RaiseError(err::kWriteProtected, "cannot write " + name + ": read only");
   auto held = std::find_if(files_.begin(), files_.end(),
                            [&](const File& f) { return SameNameIgnoringCase(f.name, name); });
-  if (held == files_.end()) held = files_.insert(files_.end(), File{name, file, {}});
+  if (held == files_.end()) held = files_.insert(files_.end(), File{name, file, {}, {}});
   held->file = file;  // the file as the slot now holds it
-  held->records[record].assign(bytes, bytes + file->record_length());
+  return *held;
 }
 
 bool HeldWrites::Find(const std::string& name, int record, std::uint8_t* bytes) const {

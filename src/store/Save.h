@@ -28,19 +28,27 @@
 // wait until the save is complete or undone. A save inside a save is part of
 // the outer one. The screen programs run a save as one step of the handler
 // (AttemptSave, kit/SaveStep.h).
+//
+// Every save that changes a byte is kept in the history of saves
+// (History.h) by the same whole save: the records it changed, before and
+// after, under the name the program gives it (SaveName.h); a save inside
+// a save is kept under the outer one's name.
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "store/DataFiles.h"
+#include "store/SaveName.h"
 
 namespace tw {
 
 void SaveWhole(DataFiles& files, const std::function<void()>& writes);
+void SaveWhole(DataFiles& files, const SaveName& name, const std::function<void()>& writes);
 
 // The records of a save in progress, by file.
 class HeldWrites {
@@ -49,10 +57,14 @@ class HeldWrites {
     std::string name;  // as the slot names it, without the drive
     std::shared_ptr<RandomFile> file;
     std::map<int, std::vector<std::uint8_t>> records;
+    // The length the file is cut to before its records are written (an
+    // undo takes back what a save appended); none when it is not cut.
+    std::optional<std::int64_t> cut_to;
   };
 
   void Hold(const std::string& name, const std::shared_ptr<RandomFile>& file, int record,
             const std::uint8_t* bytes);
+  void Cut(const std::string& name, const std::shared_ptr<RandomFile>& file, std::int64_t length);
   // Copies the held record to `bytes`; false when none is held.
   bool Find(const std::string& name, int record, std::uint8_t* bytes) const;
   // The highest record held for the file, 0 when none.
@@ -61,6 +73,7 @@ class HeldWrites {
 
  private:
   const File* Of(const std::string& name) const;
+  File& Take(const std::string& name, const std::shared_ptr<RandomFile>& file);
   std::vector<File> files_;
 };
 

@@ -30,11 +30,13 @@ std::string Upper(std::string text) {
 }  // namespace
 
 bool BackUpBeforeReplace(Session& s, Place place, const std::vector<std::string>& patterns,
-                         BackupReason reason) {
+                         BackupReason reason, std::string* taken) {
   std::optional<NotOurs> stranger;
   const StepResult result = Attempt(s, place, [&] {
     try {
-      s.files.disk().BackUp(s.files.data_drive, patterns, reason);
+      const std::filesystem::path backup =
+          s.files.disk().BackUp(s.files.data_drive, patterns, reason);
+      if (taken) *taken = backup.filename().string();
     } catch (const NotOurs& e) {
       stranger = e;
     }

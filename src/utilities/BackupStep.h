@@ -15,8 +15,9 @@ namespace tw {
 // backup, through the error handler at `place`. False when no backup was
 // made: the handler has shown its message for the error (and gone to the
 // main menu unless the error was a silent one), and the utility must change
-// nothing.
+// nothing. `taken`, when given, gets the backup's folder name ("" when
+// nothing matched).
 bool BackUpBeforeReplace(Session& s, Place place, const std::vector<std::string>& patterns,
-                         BackupReason reason);
+                         BackupReason reason, std::string* taken = nullptr);
 
 }  // namespace tw

@@ -5,6 +5,7 @@
 #include "kit/Editing.h"
 #include "kit/ErrorHandler.h"
 #include "kit/Frame.h"
+#include "kit/SaveStep.h"
 #include "kit/SlotValues.h"
 #include "text/TextValues.h"
 #include "utilities/Utilities.h"
@@ -47,7 +48,8 @@ Destination SetMinimumBalance(Session& s) {
       continue;
     }
     s.files.header.minimum_balance = static_cast<std::int16_t>(RoundToInteger(*typed));
-    Attempt(s, place::kWriteMinimumBalance, [&] { s.files.WriteHeader(); });
+    AttemptSave(s, place::kWriteMinimumBalance, {"minimum balance"},
+                [&] { s.files.WriteHeader(); });
     return Destination::kUtilitiesMenu;
   }
 }

@@ -61,7 +61,7 @@ void AddName(Session& s, const NameLabels& labels) {
   if (Escaped(s) || files.next_name_record >= kFullTable) return;
 
   const std::string name = s.value(1);
-  AttemptSave(s, place::kAddName, [&] {
+  AttemptSave(s, place::kAddName, {"names"}, [&] {
     files.AppendName(name);
     files.WriteNextNameRecord();
   });
@@ -99,7 +99,7 @@ void ChangeName(Session& s, const NameLabels& labels) {
   EditForm(s, FormTable::kChangedName);
   if (Escaped(s)) return;
   const std::string changed = s.value(1);
-  AttemptSave(s, place::kWriteChangedName, [&] { files.WriteName(record, changed); });
+  AttemptSave(s, place::kWriteChangedName, {"names"}, [&] { files.WriteName(record, changed); });
 }
 
 void DeleteName(Session& s, const NameLabels& labels) {
@@ -114,7 +114,7 @@ void DeleteName(Session& s, const NameLabels& labels) {
   WriteAt(s, 15, 25, "[ ] Delete this " + labels.name + " (Y or N)");
   EditForm(s, FormTable::kNameDeleteConfirm);
   if (CapitalOf(s.value(1)) != "Y") return;
-  AttemptSave(s, place::kWriteDeletedName, [&] { files.WriteName(record, "DELETED"); });
+  AttemptSave(s, place::kWriteDeletedName, {"names"}, [&] { files.WriteName(record, "DELETED"); });
 }
 
 // Pages through the names, 51 to a page, until Esc; after the last page

@@ -9,6 +9,7 @@
 #include "kit/ErrorHandler.h"
 #include "kit/Frame.h"
 #include "records/DataSet.h"
+#include "store/History.h"
 #include "store/NewFiles.h"
 #include "utilities/BackupStep.h"
 #include "utilities/Utilities.h"
@@ -18,6 +19,7 @@ namespace tw {
 namespace place {
 inline constexpr Place kStartDataSet{6321};
 inline constexpr Place kBackUp{6326};
+inline constexpr Place kNewHistory{6327};
 }  // namespace place
 
 namespace {
@@ -38,12 +40,17 @@ bool ConfirmedErase(Session& s) {
 Destination StartNewDataFiles(Session& s) {
   if (!ConfirmedErase(s)) return Destination::kUtilitiesMenu;
 
+  std::string backup;
   if (!BackUpBeforeReplace(s, place::kBackUp, {kDataFilesPattern, kSettingsFilesPattern},
-                           BackupReason::kNewDataFiles))
+                           BackupReason::kNewDataFiles, &backup))
     return Destination::kUtilitiesMenu;
   DataFiles& files = s.files;
   WriteAt(s, 15, 29, "Please wait about 1 minute.");
-  Attempt(s, place::kStartDataSet, [&] { StartNewDataSet(files); });
+  // The old history goes with the backup; the new one begins by naming it.
+  if (Attempt(s, place::kStartDataSet, [&] { StartNewDataSet(files); }) == StepResult::kDone)
+    Attempt(s, place::kNewHistory, [&] {
+      KeepReplacement(files, "new data files", "", backup);
+    });
 
   // Account 1 becomes the active account, under its own name; the names of
   // the accounts stay in memory although account.tw is gone.

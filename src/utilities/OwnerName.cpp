@@ -5,6 +5,7 @@
 #include "kit/ErrorHandler.h"
 #include "kit/Frame.h"
 #include "kit/Names.h"
+#include "kit/SaveStep.h"
 #include "utilities/Utilities.h"
 
 namespace tw {
@@ -29,7 +30,8 @@ Destination InstallOwnerName(Session& s) {
 
   const std::string name = s.value(1);
   LoadNames(s);
-  if (Attempt(s, place::kWriteOwnerName, [&] { s.files.WriteName(2, name); }) == StepResult::kDone)
+  if (AttemptSave(s, place::kWriteOwnerName, {"owner's name"},
+                  [&] { s.files.WriteName(2, name); }) == StepResult::kDone)
     s.owner_name = name;
   return Destination::kUtilitiesMenu;
 }

@@ -7,6 +7,7 @@
 
 #include "kit/ErrorHandler.h"
 #include "kit/Frame.h"
+#include "store/History.h"
 #include "store/RecordCopy.h"
 #include "store/SaveLock.h"
 #include "store/WorkFile.h"
@@ -26,6 +27,7 @@ inline constexpr Place kSortRemoveWorkFile{6116};
 inline constexpr Place kSortBuildWorkFile{6117};
 inline constexpr Place kSortReplaceFile{6118};
 inline constexpr Place kSortBackUp{6119};
+inline constexpr Place kSortHistory{6120};
 }  // namespace place
 
 namespace {
@@ -104,8 +106,17 @@ SortOutcome WriteSortedFile(Session& s, const KeyTable& table, WorkFile& work,
   WriteAt(s, 9, 30, "CREATING NEW DATA FILE");
   if (!Done(s, place::kSortBuildWorkFile, [&] { BuildWorkFile(files, table, work); }))
     return SortOutcome::kAbandoned;
-  // The old file is kept in a backup before the new one takes its place.
-  if (!BackUpBeforeReplace(s, place::kSortBackUp, {target.substr(files.data_drive.size())}, reason))
+  // The old file is kept in a backup before the new one takes its place,
+  // and the history keeps that it did: a kill before the replacement leaves
+  // a history that stops undos there for nothing, never one that holds
+  // records the sort has moved.
+  const std::string name = target.substr(files.data_drive.size());
+  std::string backup;
+  if (!BackUpBeforeReplace(s, place::kSortBackUp, {name}, reason, &backup))
+    return SortOutcome::kAbandoned;
+  if (!Done(s, place::kSortHistory, [&] {
+        KeepReplacement(files, reason == BackupReason::kPack ? "pack" : "sort", name, backup);
+      }))
     return SortOutcome::kAbandoned;
   // The slot lets go of the old file, and of its window, before the new one
   // takes its name.

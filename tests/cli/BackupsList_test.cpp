@@ -59,7 +59,7 @@ TEST(BackupsList, ListsTheBackupsTheUtilitiesMade) {
       << lines[0];
   for (int i = 1; i <= 2; ++i) {
     EXPECT_NE(lines[i].find(".00"), std::string::npos) << lines[i];
-    EXPECT_TRUE(lines[i].ends_with("-new-data-files  23 files")) << lines[i];
+    EXPECT_TRUE(lines[i].ends_with("-new-data-files  24 files")) << lines[i];
   }
   EXPECT_LT(lines[1], lines[2]);
 

@@ -53,13 +53,18 @@ std::map<std::string, std::string> DataSetIn(const fs::path& dir) {
   return files;
 }
 
-// The data directory utilities choice 8 leaves behind on an empty drive.
+// The data directory utilities choice 8 leaves behind on an empty drive,
+// its history empty: the utility's begins with the backup it took, a set
+// made at a first start has no backup to name.
 std::map<std::string, std::string> MadeByStartNewDataFiles() {
   Scenario sc;
   test::SkipBanner(sc);
   sc.Type("3{Enter}8{Enter}y{Enter}");
   sc.Run();
-  return DataSetIn(sc.dir.path());
+  std::map<std::string, std::string> files = DataSetIn(sc.dir.path());
+  EXPECT_NE(files["history.dat"], "");
+  files["history.dat"] = "";
+  return files;
 }
 
 std::string Hint(const fs::path& dir) {
@@ -69,7 +74,7 @@ std::string Hint(const fs::path& dir) {
 
 TEST(FirstRun, AMissingDefaultDirectoryIsMadeHoldingANewDataSet) {
   const std::map<std::string, std::string> expected = MadeByStartNewDataFiles();
-  ASSERT_EQ(expected.size(), 23u);
+  ASSERT_EQ(expected.size(), 24u);  // the 23 data files and the history
   TempDir start;
   const struct {
     Settings settings;

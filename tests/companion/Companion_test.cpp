@@ -20,7 +20,8 @@ TEST(CompanionMenu, ListsTheRowsOfItsFeaturesAndTheGraphsInAMenuOfTheirOwn) {
   EXPECT_EQ(sc.Text(14, 29, 29), "4. Reconcile with a Statement");
   EXPECT_EQ(sc.Text(15, 29, 31), "5. Export Journal and CSV Files");
   EXPECT_EQ(sc.Text(16, 29, 26), "6. Import a Bank Statement");
-  EXPECT_EQ(sc.Text(17, 1, 80).find_first_not_of(' '), std::string::npos);
+  EXPECT_EQ(sc.Text(17, 29, 19), "7. History and Undo");
+  EXPECT_EQ(sc.Text(18, 1, 80).find_first_not_of(' '), std::string::npos);
   sc.Type("1{Enter}");
   RunPlot510(sc);
   EXPECT_EQ(sc.Text(6, 29, 6), "GRAPHS");
@@ -35,7 +36,7 @@ TEST(CompanionMenu, ListsTheRowsOfItsFeaturesAndTheGraphsInAMenuOfTheirOwn) {
 }
 
 TEST(CompanionMenu, TheNumbersOfRowsNotShownAreNoChoice) {
-  for (const char* absent : {"7"}) {
+  for (const char* absent : {"8"}) {
     Scenario sc;
     StartCompanionData(sc.dir.path());
     sc.Type(std::string(absent) + "{Enter}");

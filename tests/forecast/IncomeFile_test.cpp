@@ -62,7 +62,8 @@ TEST_F(IncomeFileTest, AddsChangesAndDeletesKeepingTheNumbers) {
   EXPECT_EQ(all[1].number, 2);
   EXPECT_EQ(all[2].income, Income(4, 4, 28, 333, "Third, later", 2, kOnceIncome));
   EXPECT_EQ(dir.Read(kIncomeFile).size(), 3u * kIncomeRecordLength);
-  EXPECT_EQ(dir.Names(), std::set<std::string>{kIncomeFile});  // no rollback file left
+  // No rollback file left; the history of saves keeps each one.
+  EXPECT_EQ(dir.Names(), (std::set<std::string>{kHistoryFile, kIncomeFile}));
 }
 
 TEST_F(IncomeFileTest, RefusesANumberNotThereOrDeleted) {
@@ -126,7 +127,7 @@ TEST_F(IncomeFileTest, AFailedSaveLeavesTheFileAsItWas) {
   EXPECT_EQ(ErrorOf([&] { income.Add(Income(1, 2, 27, 5, "Second")); }), err::kDiskFull);
   EXPECT_EQ(ErrorOf([&] { income.Change(1, Income(1, 2, 27, 5, "Other")); }), err::kDiskFull);
   EXPECT_EQ(dir.Read(kIncomeFile), before);
-  EXPECT_EQ(dir.Names(), std::set<std::string>{kIncomeFile});
+  EXPECT_EQ(dir.Names(), (std::set<std::string>{kHistoryFile, kIncomeFile}));
 }
 
 }  // namespace

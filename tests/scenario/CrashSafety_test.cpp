@@ -1,10 +1,12 @@
 // The whole program, headless, entering checks, deposits and bills,
-// changing and deleting entries in a loop, is killed at random moments,
-// hundreds of times, with SIGKILL and with SIGTERM. After each kill the
-// program starts again on the same data drive; every file then agrees with
-// itself: NextRecord counts the records the file holds, and the balance is
-// the sum of the effects of the entries that are not deleted. After SIGTERM
-// no save is ever left to undo: the signal waited for it.
+// changing and deleting entries in a loop, and, in a second run, taking
+// saves back between them, is killed at random moments, hundreds of times,
+// with SIGKILL and with SIGTERM. After each kill the program starts again on
+// the same data drive; every file then agrees with itself: NextRecord
+// counts the records the file holds, and the balance is the sum of the
+// effects of the entries that are not deleted; and the history of saves
+// agrees with the files (its newest save wrote what they hold). After
+// SIGTERM no save is ever left to undo: the signal waited for it.
 //
 // The count of kills is fixed and each run is short, so the test stays
 // bounded under the sanitizers too.
@@ -23,7 +25,9 @@
 
 #include "checking/EntryKeys.h"
 #include "console/KeyNotation.h"
+#include "history/Undo.h"
 #include "shell/Menus.h"
+#include "store/History.h"
 #include "store/Rollback.h"
 #include "support/ScriptedCalls.h"
 
@@ -158,18 +162,22 @@ TEST(CrashSafety, TheSessionSavesEntriesBillsChangesAndDeletions) {
 struct KillRun {
   int kills = 0;
   int mid_save = 0;  // kills that left a save to undo
+  int undos = 0;     // undos and redos the history holds at the end
 };
 
-// Starts the program on `dir` in a child process and, once it has reached
-// the checking menu, sends it `signo` after a random moment of its session.
-// Returns the child's wait status.
-int RunAndKill(const fs::path& dir, const std::string& keys, int signo, long delay_us) {
+// What a child process runs; it calls `ready` once it has reached the
+// checking menu.
+using ChildWork = std::function<void(const std::function<void()>& ready)>;
+
+// Starts `work` in a child process and, once it is ready, sends it `signo`
+// after a random moment of its session. Returns the child's wait status.
+int RunAndKill(const ChildWork& work, int signo, long delay_us) {
   int ready[2];
   if (pipe(ready) != 0) return 0;
   pid_t child = fork();
   if (child == 0) {
     close(ready[0]);
-    RunProgramOn(dir, keys, [&] { (void)!write(ready[1], "r", 1); });
+    work([&] { (void)!write(ready[1], "r", 1); });
     _exit(0);
   }
   close(ready[1]);
@@ -183,17 +191,51 @@ int RunAndKill(const fs::path& dir, const std::string& keys, int signo, long del
   return status;
 }
 
-// Kills the program `kills` times with `signo`, each in the middle of a
+// The history of saves on `dir` agrees with the files.
+void ExpectHistoryAgrees(const fs::path& dir, const std::string& when) {
+  Disk disk(Drives{dir, {}});
+  DataFiles files(disk);
+  const HistoryRead read = ReadHistory(files, 1);
+  EXPECT_TRUE(read.readable()) << read.problem << " " << when;
+  EXPECT_FALSE(read.dropped_cut_short) << when;
+}
+
+// The program's session of `keys`, ready at the checking menu.
+ChildWork Session(const fs::path& dir, std::string keys) {
+  return [=](const std::function<void()>& ready) { RunProgramOn(dir, keys, ready); };
+}
+
+// Sessions of a few operations, each followed by the undo of the newest
+// save (the session's last, or, every other time, the undo before it: a
+// redo).
+ChildWork SessionsAndUndos(const fs::path& dir, unsigned seed) {
+  return [=](const std::function<void()>& ready) {
+    std::mt19937 rng(seed);
+    ready();
+    for (;;) {
+      RunProgramOn(dir, Operations(rng, 3));
+      Disk disk(Drives{dir, {}}, std::make_shared<tw::testing::ScriptedCalls>());
+      DataFiles files(disk);
+      for (int undos = 1 + static_cast<int>(rng() % 2); undos > 0; --undos) {
+        const UndoPlan plan = PlanUndo(files);
+        if (plan.refusal.empty()) TakeBack(files, plan);
+      }
+    }
+  };
+}
+
+// Kills the work `kills` times with `signo`, each in the middle of a
 // session of many saves, and checks the files after the next start.
-KillRun KillRepeatedly(int signo, int kills, unsigned seed) {
+KillRun KillRepeatedly(int signo, int kills, unsigned seed, bool with_undos = false) {
   TempDir dir;
   StartRegister(dir.path());
   std::mt19937 rng(seed);
   KillRun run;
   for (int attempt = 0; run.kills < kills && attempt < 2 * kills; ++attempt) {
     // More operations than the longest delay leaves time for.
-    const std::string keys = Operations(rng, 300);
-    const int status = RunAndKill(dir.path(), keys, signo, rng() % 15000);
+    const ChildWork work = with_undos ? SessionsAndUndos(dir.path(), rng())
+                                      : Session(dir.path(), Operations(rng, 300));
+    const int status = RunAndKill(work, signo, rng() % 15000);
     if (!WIFSIGNALED(status)) continue;  // it had finished
     ++run.kills;
     const std::string when = "kill " + std::to_string(run.kills);
@@ -206,8 +248,13 @@ KillRun KillRepeatedly(int signo, int kills, unsigned seed) {
     EXPECT_FALSE(fs::exists(dir / kRollbackFile)) << when;
     Check(dir / "check1.dat", true, when);
     Check(dir / "unpaid.dat", false, when);
+    ExpectHistoryAgrees(dir.path(), when);
     if (::testing::Test::HasFailure()) break;
   }
+  Disk disk(Drives{dir.path(), {}});
+  DataFiles files(disk);
+  for (const HistorySave& save : ReadHistory(files).saves)
+    run.undos += save.kind == SaveKindCode::kUndo;
   return run;
 }
 
@@ -217,6 +264,15 @@ TEST(CrashSafety, KilledAtRandomMomentsTheFilesAlwaysAgree) {
   // Some kills hit a save between its writes, and were undone.
   EXPECT_GT(run.mid_save, 0);
   std::cout << run.kills << " kills, " << run.mid_save << " in the middle of a save\n";
+}
+
+TEST(CrashSafety, KilledAtRandomMomentsWhileTakingSavesBackTheFilesAlwaysAgree) {
+  const KillRun run = KillRepeatedly(SIGKILL, 100, 33, true);
+  EXPECT_EQ(run.kills, 100);
+  EXPECT_GT(run.mid_save, 0);
+  EXPECT_GT(run.undos, 10);
+  std::cout << run.kills << " kills, " << run.mid_save << " in the middle of a save, " << run.undos
+            << " undos kept\n";
 }
 
 TEST(CrashSafety, ATerminationSignalNeverEndsTheProgramInTheMiddleOfASave) {

@@ -216,7 +216,8 @@ TEST_F(DataFilesTest, SlotNamesCompareExactlyWhileFilesMatchAnyCase) {
   files_.OpenAccountFiles();
   EXPECT_EQ(files_.slot1_name(), "group1.dat");
   files_.WriteName(2, "Owner Name");
-  EXPECT_EQ(dir_.Names(), (std::set<std::string>{"GROUP1.dat", "check1.dat", "unpaid.dat"}));
+  EXPECT_EQ(dir_.Names(),
+            (std::set<std::string>{"GROUP1.dat", "check1.dat", "unpaid.dat", kHistoryFile}));
   EXPECT_EQ(dir_.Read("GROUP1.dat").substr(20, 20), "Owner Name          ");
 }
 

@@ -108,7 +108,7 @@ TEST_F(NewFilesTest, ANewSetClosesTheSlotsAndReplacesEveryDataAndSettingsFile) {
   EXPECT_EQ(files_.slot1_name(), "");
   EXPECT_EQ(files_.slot2_name(), "");
   EXPECT_EQ(ErrorOf([&] { files_.ReadName(2); }), err::kBadFileNumber);
-  std::set<std::string> expected = {"letter.txt", "CHECK2.DAT"};
+  std::set<std::string> expected = {"letter.txt", "CHECK2.DAT", kHistoryFile};
   for (const std::string& name : DataSetNames())
     if (name != "check2.dat") expected.insert(name);
   EXPECT_EQ(dir_.Names(), expected);

@@ -37,7 +37,8 @@ TEST(RecordFile, AWriteOutsideASaveIsASaveOfItsOwn) {
   RecordFile budgets(d.files, kBudgetFile, 8);
   budgets.Write(2, Record('b'));
   EXPECT_EQ(d.dir.Read(kBudgetFile), std::string(8, '\0') + std::string(8, 'b'));
-  EXPECT_EQ(d.dir.Names(), std::set<std::string>{kBudgetFile});  // no rollback file left
+  // No rollback file left; the save is kept in the history.
+  EXPECT_EQ(d.dir.Names(), (std::set<std::string>{kBudgetFile, kHistoryFile}));
   EXPECT_EQ(budgets.record_count(), 2);
 }
 

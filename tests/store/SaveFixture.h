@@ -42,8 +42,8 @@ inline EntryRecord MakeRecord(char type, double amount, std::int16_t group = 1) 
 }
 
 // Account 1 with a deposit of 100 and a check of 40 (balance 60), a group
-// name, one monthly bill of account 1, and empty files of expected income
-// and of statements.
+// name, one monthly bill of account 1, empty files of expected income and of
+// statements, and an empty history of saves.
 inline void WriteDataSet(const TempDir& dir) {
   AccountHeader header;
   header.next_record = 4;
@@ -60,6 +60,7 @@ inline void WriteDataSet(const TempDir& dir) {
   dir.Write("unpaid.dat", Bytes(EncodeHeader(unpaid, 0)) + Bytes(EncodeEntry(bill)));
   dir.Write(kIncomeFile, "");  // files beside the checkbook, made by their first use
   dir.Write(kStatementsFile, "");
+  dir.Write(kHistoryFile, "");  // as a new data set begins it
 }
 
 // One kind of save: what it runs inside SaveWhole once the account's files
@@ -130,20 +131,35 @@ inline std::vector<SaveKind> SaveKinds() {
   };
 }
 
+// The time of every save, so that the history of saves one run keeps
+// is that of another byte for byte.
+inline std::int64_t FixedSaveTime() {
+  return 1800000000;
+}
+
 // A data directory on scripted system calls, its account files open.
 struct SaveBench {
   SaveBench() : calls(std::make_shared<ScriptedCalls>()), disk(Drives{dir.path(), {}}, calls) {
     WriteDataSet(dir);
     files = std::make_unique<DataFiles>(disk);
+    files->history.now = FixedSaveTime;
     files->OpenAccountFiles();
   }
-  // The state a later start of the program finds: a fresh DataFiles on
+  // A later start of the program on the directory: a fresh DataFiles on
   // system calls without a plan, which recovers the drive when it opens the
   // files.
+  struct Fresh {
+    explicit Fresh(SaveBench& bench)
+        : disk(Drives{bench.dir.path(), {}}, std::make_shared<ScriptedCalls>()), files(disk) {
+      files.history.now = FixedSaveTime;
+      files.OpenAccountFiles();
+    }
+    Disk disk;
+    DataFiles files;
+  };
+  // The state such a start finds.
   DirContent Restarted() {
-    Disk fresh_disk(Drives{dir.path(), {}}, std::make_shared<ScriptedCalls>());
-    DataFiles fresh(fresh_disk);
-    fresh.OpenAccountFiles();
+    Fresh fresh(*this);
     return ContentOf(dir.path());
   }
 

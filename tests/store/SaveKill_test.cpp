@@ -1,7 +1,9 @@
 // A process killed at each system call of a save, of the undo of a save
-// and of the making of a new data set: what the next start finds is the
-// state before or the state after, never a part. A termination signal
-// during a save ends the program only once the save is complete.
+// (the replay of its rollback file), of the taking back of a save kept in
+// the history, and of the making of a new data set: what the next start
+// finds is the state before or the state after, never a part, the history
+// of saves included. A termination signal during a save ends the program
+// only once the save is complete.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -9,6 +11,7 @@
 #include <cerrno>
 #include <functional>
 
+#include "history/Undo.h"
 #include "store/ErrorOf.h"
 #include "store/NewFiles.h"
 #include "store/Rollback.h"
@@ -87,7 +90,7 @@ TEST(SaveKilled, ATerminationSignalWaitsForTheSaveToComplete) {
 TEST(SaveKilled, AnUndoKilledAtAnyCallIsDoneAgainAtTheNextStart) {
   auto unfinished = [](SaveBench& bench) {
     bench.calls->Restart();
-    bench.calls->FailAt(6, EIO, 1000);
+    bench.calls->FailAt(7, EIO, 1000);
     testing::ErrorOf(
         [&] { SaveWhole(*bench.files, [&] { SaveKinds()[1].writes(*bench.files); }); });
     bench.calls->FailAt(0, 0, 0);
@@ -118,6 +121,43 @@ TEST(SaveKilled, AnUndoKilledAtAnyCallIsDoneAgainAtTheNextStart) {
   }
 }
 
+// ----- Taking back a save of the history: the files and the history as
+// before the undo, or as after it.
+
+TEST(SaveKilled, TakingBackASaveKilledAtAnyCallLeavesItWholeOrNotAtAll) {
+  for (const SaveKind& kind : SaveKinds()) {
+    auto saved = [&](SaveBench& bench) {
+      SaveWhole(*bench.files, [&] { kind.writes(*bench.files); });
+      return PlanUndo(*bench.files);
+    };
+    DirContent after;
+    int calls = 0;
+    {
+      SaveBench bench;
+      const UndoPlan plan = saved(bench);
+      bench.calls->Restart();
+      TakeBack(*bench.files, plan);
+      calls = bench.calls->count();
+      after = ContentOf(bench.dir.path());
+    }
+    int kept = 0;
+    for (int n = 1; n <= calls; ++n) {
+      SaveBench bench;
+      const UndoPlan plan = saved(bench);
+      const DirContent before = ContentOf(bench.dir.path());
+      const int status = RunKilledAt(bench, n, SIGKILL, [&] { TakeBack(*bench.files, plan); });
+      const std::string at = std::string(kind.name) + " call " + std::to_string(n);
+      ASSERT_TRUE(KilledBy(status, SIGKILL)) << at;
+      const DirContent found = bench.Restarted();
+      if (found != before) {
+        EXPECT_EQ(found, after) << at;
+        ++kept;
+      }
+    }
+    EXPECT_EQ(kept, 1) << kind.name;
+  }
+}
+
 // ----- New data files: the old set or the new one.
 
 void AddOldFiles(const testing::TempDir& dir) {
@@ -143,7 +183,7 @@ CleanNewSet NewSetUninterrupted() {
 TEST(NewSetKilled, AtEveryCallTheNextStartFindsTheOldSetOrTheNew) {
   const auto [new_set, calls] = NewSetUninterrupted();
   ASSERT_EQ(new_set.count("letter.txt"), 1u);
-  ASSERT_EQ(new_set.size(), 24u);
+  ASSERT_EQ(new_set.size(), 25u);
   int olds = 0, news = 0;
   for (int n = 1; n <= calls; ++n) {
     SaveBench bench;

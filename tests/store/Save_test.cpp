@@ -213,7 +213,7 @@ TEST(Save, AFailedCutOfAnAppendedEntryIsDoneAtTheNextStart) {
   DataFiles& f = *bench.files;
   const DirContent before = ContentOf(bench.dir.path());
   bench.calls->Restart();
-  bench.calls->FailAt(7, ENOSPC);  // the flush after the two writes
+  bench.calls->FailAt(10, ENOSPC);  // the flush after the writes
   bench.calls->FailEvery(Call::kFTruncate, EIO);
   EXPECT_EQ(ErrorOf([&] { SaveWhole(f, [&] { SaveKinds()[0].writes(f); }); }), err::kDiskFull);
   EXPECT_TRUE(f.unfinished_save());
@@ -229,7 +229,7 @@ TEST(Save, TheNextSaveFirstUndoesAnUnfinishedOne) {
   DataFiles& f = *bench.files;
   const DirContent before = ContentOf(bench.dir.path());
   bench.calls->Restart();
-  bench.calls->FailAt(5, EIO, 1000);  // from the first write in place on
+  bench.calls->FailAt(6, EIO, 1000);  // from the first write in place on
   EXPECT_NE(ErrorOf([&] { SaveWhole(f, [&] { SaveKinds()[0].writes(f); }); }), 0);
   ASSERT_TRUE(f.unfinished_save());
   bench.calls->FailAt(0, 0, 0);
@@ -331,7 +331,7 @@ TEST(Rollback, TheFirstOpenOfADriveUndoesAnUnfinishedSave) {
   SaveBench bench;
   const DirContent before = ContentOf(bench.dir.path());
   bench.calls->Restart();
-  bench.calls->FailAt(6, EIO, 1000);  // the header written, not the entry
+  bench.calls->FailAt(7, EIO, 1000);  // the header written, not the entry
   ErrorOf([&] { SaveWhole(*bench.files, [&] { SaveKinds()[0].writes(*bench.files); }); });
   ASSERT_TRUE(std::filesystem::exists(bench.dir / kRollbackFile));
   ASSERT_NE(bench.dir.Read("check1.dat"), before.at("check1.dat"));
@@ -357,7 +357,7 @@ TEST(Rollback, OnADriveThatTakesNoWritesTheFilesAreReadOnly) {
   SaveBench bench;
   const DirContent before = ContentOf(bench.dir.path());
   bench.calls->Restart();
-  bench.calls->FailAt(6, EIO, 1000);
+  bench.calls->FailAt(7, EIO, 1000);
   ErrorOf([&] { SaveWhole(*bench.files, [&] { SaveKinds()[0].writes(*bench.files); }); });
   const DirContent unfinished = ContentOf(bench.dir.path());
   ASSERT_EQ(unfinished.count(kRollbackFile), 1u);
@@ -366,6 +366,7 @@ TEST(Rollback, OnADriveThatTakesNoWritesTheFilesAreReadOnly) {
   calls->set_read_only(true);
   Disk disk(Drives{bench.dir.path(), {}}, calls);
   DataFiles files(disk);
+  files.history.now = testing::FixedSaveTime;
   EXPECT_EQ(files.RecoverUnfinishedWork(), Recovery::kNotFinished);
   EXPECT_TRUE(files.unfinished_save());
   files.OpenAccountFiles();
@@ -379,7 +380,8 @@ TEST(Rollback, OnADriveThatTakesNoWritesTheFilesAreReadOnly) {
   SaveWhole(files, [&] { SaveKinds()[4].writes(files); });
   EXPECT_FALSE(files.unfinished_save());
   DirContent expected = before;
-  expected["GROUP1.dat"] = ContentAfter(SaveKinds()[4]).at("GROUP1.dat");
+  for (const char* file : {"GROUP1.dat", kHistoryFile})
+    expected[file] = ContentAfter(SaveKinds()[4]).at(file);
   EXPECT_EQ(ContentOf(bench.dir.path()), expected);
 }
 
@@ -391,7 +393,7 @@ TEST(Rollback, AppendedRecordsTakeNoBytesInItAndAreStillUndone) {
   DataFiles& f = *bench.files;
   const DirContent before = ContentOf(bench.dir.path());
   bench.calls->Restart();
-  bench.calls->FailAt(5, EIO, 1000);  // from the first write in place on: the undo fails too
+  bench.calls->FailAt(6, EIO, 1000);  // from the first write in place on: the undo fails too
   ErrorOf([&] {
     SaveWhole(f, [&] {
       for (int i = 0; i < 100; ++i) {

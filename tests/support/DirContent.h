@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <string>
@@ -23,6 +24,15 @@ inline DirContent ContentOf(const std::filesystem::path& dir) {
     std::ifstream in(entry.path(), std::ios::binary);
     content[name] = std::string(std::istreambuf_iterator<char>(in), {});
   }
+  return content;
+}
+
+// The same but the files named in `left_out` (the history of saves, which
+// only grows, when what is compared is the data files).
+inline DirContent ContentOf(const std::filesystem::path& dir,
+                            std::initializer_list<const char*> left_out) {
+  DirContent content = ContentOf(dir);
+  for (const char* name : left_out) content.erase(name);
   return content;
 }
 

@@ -38,6 +38,8 @@ Scenario::Scenario(std::vector<DriveSetup> drives, std::string today,
       clock(std::move(today)),
       s(console, printer, clock, program_start, disk, dir.path().string()) {
   disk.set_backups_root(state.path() / "backups");
+  // The same save kept in the history the same, whenever it is made.
+  s.files.history.now = [] { return std::int64_t{1800000000}; };
 }
 
 void Scenario::Type(std::string_view notation) {
@@ -136,6 +138,7 @@ void StartDataFiles(const fs::path& dir) {
   for (int k = 1; k <= kAccountCount; ++k) StartAccountFiles(files, k);
   StartInvestFiles(files);
   StartUnpaidFile(files);
+  StartHistoryFile(files);
 }
 
 void AddNames(const fs::path& file, const std::vector<std::string>& names) {

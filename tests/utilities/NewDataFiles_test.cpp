@@ -1,6 +1,6 @@
 // Start New Data Files: everything of the system on the data drive is
 // erased and the 23 data files are made again, each holding only its
-// header.
+// header, beside a new history of saves.
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ std::set<std::string> FilesIn(const fs::path& dir) {
 }
 
 std::set<std::string> NewDataSet() {
-  std::set<std::string> names = {"unpaid.dat", "INVCAT.DAT", "INVEST.DAT"};
+  std::set<std::string> names = {"unpaid.dat", "INVCAT.DAT", "INVEST.DAT", "HISTORY.DAT"};
   for (int k = 1; k <= 10; ++k) {
     names.insert("check" + std::to_string(k) + ".dat");
     names.insert("GROUP" + std::to_string(k) + ".dat");

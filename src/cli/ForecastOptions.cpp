@@ -79,7 +79,7 @@ int Mistake(std::ostream& err, const char* command, const std::string& what, con
 // YYYY-MM-DD or MM/DD/YY (or M/D/YY), with the checks of the bill form: a
 // month 1-12, a day 1-31 (2/31 falls on the month's last day) and a year
 // the files' two digits hold.
-std::optional<StoredDay> DateOf(const std::string& text) {
+std::optional<IncomeDay> DateOf(const std::string& text) {
   const bool iso = text.find('-') != std::string::npos;
   std::vector<std::string> parts(1);
   for (char c : text) {
@@ -99,7 +99,7 @@ std::optional<StoredDay> DateOf(const std::string& text) {
   const std::optional<int> month = OptionNumber(parts[iso ? 1 : 0], 1, 12);
   const std::optional<int> day = OptionNumber(parts[iso ? 2 : 1], 1, 31);
   if (!year || !month || !day) return std::nullopt;
-  return StoredDay{*month, *day, *year};
+  return IncomeDay{*month, *day, *year};
 }
 
 std::optional<char> RepeatOf(const std::string& text) {

@@ -34,7 +34,7 @@ std::optional<int> ParseAheadOptions(const AheadCommand& command,
                                      std::ostream& out, std::ostream& err);
 
 // A date as the files store it, two-digit year.
-struct StoredDay {
+struct IncomeDay {
   int month = 0, day = 0, year = 0;
 };
 
@@ -46,7 +46,7 @@ struct IncomeOptions {
   std::optional<int> account;
   std::optional<std::string> payee;  // code page 437
   std::optional<double> amount;
-  std::optional<StoredDay> date;
+  std::optional<IncomeDay> date;
   std::optional<char> repeat;  // M, Y or N
   std::optional<std::string> dir;
 };

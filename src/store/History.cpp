@@ -139,7 +139,7 @@ std::uint32_t KeepInHistory(DataFiles& files, const HeldWrites& held, const Save
   HistoryFile history(files);
   HistoryLook look = history.Look(false);
   // Once per drive: the newest save held against the files; the whole file
-  // is looked over only when that save does not read (cut short, or worse).
+  // is looked over only when that save does not read.
   const bool look_over = files.history.checked_drive != files.data_drive;
   if (look_over && look.state == HistoryLook::State::kGood && look.header.saves > 0 &&
       !history.ReadSave(look.header, look.header.newest))

@@ -7,9 +7,11 @@
 
 #include "records/DataSet.h"
 #include "records/DumpFormat.h"
+#include "records/HistoryRecord.h"
 #include "records/Records.h"
 #include "store/DiskFile.h"
 #include "store/FileNames.h"
+#include "store/HistoryDump.h"
 #include "store/SystemCalls.h"
 #include "text/ErrorCode.h"
 #include "text/ExitStatus.h"
@@ -109,6 +111,10 @@ void DumpFile(const std::shared_ptr<SystemCalls>& calls, const std::string& name
     if (!file_name.empty()) found = FindIgnoringCase(*calls, dir, file_name);
   } catch (const DeviceError&) {
     // The directory cannot be read: the open below says why.
+  }
+  if (IsHistoryName(file_name)) {
+    OpenDiskFile(calls, found, name, kHistoryRecordLength, true);  // raises what stops the read
+    return DumpHistoryFile(calls, found, out, err);
   }
   if (record_length == 0) record_length = RecordLengthByName(file_name);
   auto file = OpenDiskFile(calls, found, name, record_length, true);

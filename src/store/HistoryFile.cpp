@@ -31,7 +31,8 @@ HistoryLook Damaged(std::string why) {
 
 }  // namespace
 
-HistoryFile::HistoryFile(DataFiles& files) : file_(files, kHistoryFile, kHistoryRecordLength) {}
+HistoryFile::HistoryFile(DataFiles& files, std::string name)
+    : file_(files, std::move(name), kHistoryRecordLength) {}
 
 std::string HistoryFile::ReadRecord(int record) {
   const std::vector<std::uint8_t> bytes = file_.Read(record);

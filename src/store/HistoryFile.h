@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "records/DataSet.h"
 #include "records/HistoryRecord.h"
 #include "store/DataFiles.h"
 #include "store/HistoryKeeping.h"
@@ -39,7 +40,9 @@ struct HistoryLook {
 
 class HistoryFile {
  public:
-  explicit HistoryFile(DataFiles& files);
+  // HISTORY.DAT, or a history of another name (one set aside) on the data
+  // drive of `files`.
+  explicit HistoryFile(DataFiles& files, std::string name = kHistoryFile);
 
   // Reads the header and the head of the newest save; `whole`, or when that
   // save is not all there, the head of every save kept and the newest save

@@ -18,6 +18,7 @@
 
 #include "BenchData.h"
 #include "BenchDir.h"
+#include "BenchHistory.h"
 #include "BenchRun.h"
 #include "records/DataSet.h"
 #include "text/ExitStatus.h"
@@ -32,6 +33,9 @@ constexpr int kBills = 100;
 constexpr int kUnverified = 5000;
 constexpr double kReadTargetMs = 10, kSortTargetMs = 30, kStartUpTimesTrue = 3;
 constexpr double kImportTargetMs = 20;
+// A full history: its limit of saves, each changing this many entries.
+constexpr int kHistorySaves = 1000, kEntriesASave = 60;
+constexpr double kHistoryTimesOff = 1.25;
 constexpr long kPeakTargetKb = 8 * 1024;
 
 // The ways through the program, each ending at the exit screen's Y.
@@ -65,7 +69,7 @@ const std::string kReconcile =
     "4{Enter}1{Enter}{Enter}12/31/85"
     "1000{Tab}1000{Enter}";
 
-enum class Target { kNone, kTimesTrue, kMilliseconds };
+enum class Target { kNone, kTimesTrue, kMilliseconds, kTimesRow };
 
 struct Row {
   std::string name;
@@ -76,9 +80,11 @@ struct Row {
   };  // what is wrong, after the runs
   Target target = Target::kNone;
   double limit = 0;
-  bool ours = true;          // a tallywix run: the memory target holds
-  int status = 0;            // the exit status of a run that ends as it should
-  std::string skipped = "";  // why the row is not run
+  std::string relative_to = "";  // kTimesRow: the name of the row compared with
+  bool history_off = false;      // runs with TALLYWIX_HISTORY=off
+  bool ours = true;              // a tallywix run: the memory target holds
+  int status = 0;                // the exit status of a run that ends as it should
+  std::string skipped = "";      // why the row is not run
 };
 
 struct Figures {
@@ -106,6 +112,10 @@ std::vector<Figures> Measure(const std::vector<const Row*>& group, int runs, con
       const Row& row = *group[i];
       if (!figures[i].failure.empty()) continue;
       row.before();
+      if (row.history_off)
+        setenv("TALLYWIX_HISTORY", "off", 1);
+      else
+        unsetenv("TALLYWIX_HISTORY");
       const bench::RunResult result =
           run == 0 ? bench::MeasureMemory(row.args, out) : bench::RunProgram(row.args, out);
       if (result.status != row.status) {
@@ -197,16 +207,29 @@ std::string ForecastCheck(const path& out, int lines) {
   return "";
 }
 
-std::string TargetText(const Row& row, double true_ms) {
+// The time a row's target is measured against: /bin/true's, or that of
+// the row it names.
+double BaseOf(const Row& row, double true_ms, const std::map<std::string, double>& medians) {
+  if (row.target == Target::kTimesTrue) return true_ms;
+  if (row.target == Target::kTimesRow) {
+    auto found = medians.find(row.relative_to);
+    return found == medians.end() ? 0 : found->second;
+  }
+  return 1;
+}
+
+std::string TargetText(const Row& row, double base_ms) {
   char text[64] = "";
   if (row.target == Target::kTimesTrue)
-    std::snprintf(text, sizeof text, "<= %.0fx true (%.2f)", row.limit, row.limit * true_ms);
+    std::snprintf(text, sizeof text, "<= %.0fx true (%.2f)", row.limit, row.limit * base_ms);
+  else if (row.target == Target::kTimesRow)
+    std::snprintf(text, sizeof text, "<= %.2fx off (%.2f)", row.limit, row.limit * base_ms);
   else if (row.target == Target::kMilliseconds)
     std::snprintf(text, sizeof text, "<= %.0f ms", row.limit);
   return text;
 }
 
-void PrintRow(const Row& row, const Figures& f, double true_ms) {
+void PrintRow(const Row& row, const Figures& f, double base_ms) {
   if (!row.skipped.empty()) {
     std::printf("%-44s %s\n", row.name.c_str(), row.skipped.c_str());
     return;
@@ -215,11 +238,11 @@ void PrintRow(const Row& row, const Figures& f, double true_ms) {
     std::printf("%-44s FAILED: %s\n", row.name.c_str(), f.failure.c_str());
     return;
   }
-  const double limit = row.target == Target::kTimesTrue ? row.limit * true_ms : row.limit;
+  const double limit = row.limit * base_ms;
   const char* met = row.target == Target::kNone ? "" : f.median <= limit ? "yes" : "NO";
   const char* memory = !row.ours ? "" : f.peak_kb < kPeakTargetKb ? "yes" : "NO";
   std::printf("%-44s %8.2f %7.2f-%-7.2f %7.1f  %-22s %-4s %s\n", row.name.c_str(), f.median, f.low,
-              f.high, f.peak_kb / 1024.0, TargetText(row, true_ms).c_str(), met, memory);
+              f.high, f.peak_kb / 1024.0, TargetText(row, base_ms).c_str(), met, memory);
 }
 
 int Main(int runs) {
@@ -275,10 +298,19 @@ int Main(int runs) {
   // The sort's data set: the same entries shuffled, put back before each run.
   const path sorts = NewDataSet(binary, out);
   const std::string shuffled = bench::EntryFile(bench::ShuffledCheckEntries(kEntries));
-  // The save's: the reading set's check file, put back before each run.
+  // The save's: the reading set's check file and a full history of saves
+  // made on it, both put back before each run.
   const path saves = NewDataSet(binary, out);
   bench::WriteFile(FileIn(saves, tw::GroupFileName(1)),
                    bench::NamesFile(bench::NumberedNames("Group", 9)));
+  bench::WriteFile(FileIn(saves, tw::CheckFileName(1)), checks);
+  bench::FillHistory(saves, kHistorySaves, kEntriesASave);
+  const std::string saved_checks = bench::ReadFile(FileIn(saves, tw::CheckFileName(1)));
+  const std::string full_history = bench::ReadFile(FileIn(saves, tw::kHistoryFile));
+  auto put_back_saves = [=] {
+    bench::WriteFileToDisk(FileIn(saves, tw::CheckFileName(1)), saved_checks);
+    bench::WriteFileToDisk(FileIn(saves, tw::kHistoryFile), full_history);
+  };
   const path fresh = NewDataSet(binary, out);
   const path imports = NewDataSet(binary, out);
   const std::string empty_check_file = bench::ReadFile(FileIn(imports, tw::CheckFileName(1)));
@@ -384,11 +416,26 @@ int Main(int runs) {
        .check = [=] { return SortedCheck(FileIn(sorts, tw::CheckFileName(1))); },
        .target = Target::kMilliseconds,
        .limit = kSortTargetMs});
+  const std::string save_without = "save of one entry, TALLYWIX_HISTORY=off";
   rows.push_back(
       {.name = "save of one entry (on 32,000), flushed",
        .args = headless("save", kSaveOne, saves),
-       .before = [=] { bench::WriteFileToDisk(FileIn(saves, tw::CheckFileName(1)), checks); },
-       .check = [=] { return HeaderCheck(FileIn(saves, tw::CheckFileName(1)), kEntries + 3); }});
+       .before = put_back_saves,
+       .check = [=] { return HeaderCheck(FileIn(saves, tw::CheckFileName(1)), kEntries + 3); },
+       .target = Target::kTimesRow,
+       .limit = kHistoryTimesOff,
+       .relative_to = save_without});
+  rows.push_back(
+      {.name = save_without,
+       .args = headless("save", kSaveOne, saves),
+       .before = put_back_saves,
+       .check = [=] { return HeaderCheck(FileIn(saves, tw::CheckFileName(1)), kEntries + 3); },
+       .history_off = true});
+  // Among the reads, which run before the saves change the history.
+  rows.push_back({.name = "history --limit 50, a full history",
+                  .args = {binary, "history", "--limit", "50", saves.string()},
+                  .target = Target::kMilliseconds,
+                  .limit = kReadTargetMs});
   rows.push_back({.name = "new data files, flushed",
                   .args = headless("new", kNewDataFiles, fresh),
                   .before = [] { sync(); },
@@ -517,7 +564,9 @@ int Main(int runs) {
     for (std::size_t i = 0; i < group.size(); ++i) figures[group[i]] = measured[i];
   }
   const double true_ms = figures[&rows[0]].median;
-  for (const Row& row : rows) PrintRow(row, figures[&row], true_ms);
+  std::map<std::string, double> medians;
+  for (const Row& row : rows) medians[row.name] = figures[&row].median;
+  for (const Row& row : rows) PrintRow(row, figures[&row], BaseOf(row, true_ms, medians));
   for (const path& dir : {work, reads, sorts, saves, fresh, imports, full_imports, forecasts,
                           reconciles, bill_imports})
     bench::fs::remove_all(dir);

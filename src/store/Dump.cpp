@@ -12,11 +12,13 @@
 #include "records/DumpFormat.h"
 #include "records/IncomeRecord.h"
 #include "records/Int16.h"
+#include "records/HistoryRecord.h"
 #include "records/Records.h"
 #include "records/StatementRecords.h"
 #include "store/DiskFile.h"
 #include "store/FileNames.h"
 #include "store/SaveLock.h"
+#include "store/HistoryDump.h"
 #include "store/SystemCalls.h"
 #include "text/ErrorCode.h"
 #include "text/ExitStatus.h"
@@ -200,6 +202,14 @@ void DumpDataFile(const std::shared_ptr<SystemCalls>& calls, const std::string& 
     if (!file_name.empty()) found = FindIgnoringCase(*calls, DirectoryOf(name), file_name);
   } catch (const DeviceError&) {
     // The directory cannot be read: the open below says why.
+  }
+  if (IsHistoryName(file_name)) {
+    OpenDiskFile(calls, found, name, kHistoryRecordLength, true);  // raises what stops the read
+    std::ostringstream err;
+    DumpHistoryFile(calls, found, out, err);
+    std::istringstream told(err.str());
+    for (std::string line; std::getline(told, line);) notes.push_back(line);
+    return;
   }
   if (record_length == 0) record_length = RecordLengthByName(file_name);
   auto file = OpenDiskFile(calls, found, name, record_length, true, Reads::kEntriesFromMemory);

@@ -137,8 +137,13 @@ std::uint32_t KeepInHistory(DataFiles& files, const HeldWrites& held, const Save
   const HistoryLimits& limits = files.history.limits;
 
   HistoryFile history(files);
+  HistoryLook look = history.Look(false);
+  // Once per drive: the newest save held against the files; the whole file
+  // is looked over only when that save does not read.
   const bool look_over = files.history.checked_drive != files.data_drive;
-  HistoryLook look = history.Look(look_over);
+  if (look_over && look.state == HistoryLook::State::kGood && look.header.saves > 0 &&
+      !history.ReadSave(look.header, look.header.newest))
+    look = history.Look(true);
   const std::string problem = look_over || look.state == HistoryLook::State::kDamaged
                                   ? ProblemOf(files, history, look)
                                   : std::string();

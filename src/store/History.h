@@ -8,11 +8,14 @@
 // saves are kept up to the limits (HistoryKeeping.h), the oldest dropped
 // whole.
 //
-// Before the first save of a data drive kept, the history is looked over:
+// Before the first save of a data drive kept, the history's header and
+// newest save are looked at (the whole file when that save does not read):
 // one that does not add up, or whose newest save wrote what the files no
 // longer hold (a history of another data set, copied in), is set aside
 // under a name of its own, told once (HistoryKeeping::notices), and a new
-// one begins.
+// one begins. A save in the middle that does not add up is found by the
+// reads (ReadHistory), which list the saves after it; the keeping drops it
+// whole, with those before it, when its turn to go comes.
 
 #include <cstdint>
 #include <functional>

@@ -31,7 +31,8 @@ HistoryLook Damaged(std::string why) {
 
 }  // namespace
 
-HistoryFile::HistoryFile(DataFiles& files) : file_(files, kHistoryFile, kHistoryRecordLength) {}
+HistoryFile::HistoryFile(DataFiles& files, std::string name)
+    : file_(files, std::move(name), kHistoryRecordLength) {}
 
 std::string HistoryFile::ReadRecord(int record) {
   const std::vector<std::uint8_t> bytes = file_.Read(record);
@@ -56,7 +57,7 @@ HistoryLook HistoryFile::Look(bool whole_look) {
 
   HistoryLook look;
   look.whole_records = whole;
-  if (!whole_look) {
+  if (!whole_look && NewestThere(*header, whole)) {
     look.state = HistoryLook::State::kGood;
     look.header = *header;
     return look;
@@ -96,6 +97,13 @@ HistoryLook HistoryFile::Look(bool whole_look) {
   look.state = HistoryLook::State::kGood;
   look.header = *header;
   return look;
+}
+
+bool HistoryFile::NewestThere(const HistoryHeader& header, int whole) {
+  if (header.saves == 0) return true;
+  if (RecordOf(header.newest) > whole) return false;
+  const std::optional<SaveHead> head = HeadAt(header.newest);
+  return head && AllThere(header, header.newest, head->records, whole);
 }
 
 std::optional<HistorySave> HistoryFile::ReadSave(const HistoryHeader& header, int position) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "records/DataSet.h"
 #include "records/HistoryRecord.h"
 #include "store/DataFiles.h"
 #include "store/HistoryKeeping.h"
@@ -39,11 +40,13 @@ struct HistoryLook {
 
 class HistoryFile {
  public:
-  explicit HistoryFile(DataFiles& files);
+  // HISTORY.DAT, or a history of another name (one set aside) on the data
+  // drive of `files`.
+  explicit HistoryFile(DataFiles& files, std::string name = kHistoryFile);
 
-  // Reads the header; `whole`, the head of every save kept and the newest
-  // save whole too (positions and a newest save cut short are found only
-  // then).
+  // Reads the header and the head of the newest save; `whole`, or when that
+  // save is not all there, the head of every save kept and the newest save
+  // whole too (positions and a newest save cut short are found only then).
   HistoryLook Look(bool whole);
   // The save beginning at `position`, its id from its head; nothing when
   // its bytes do not add up.
@@ -67,6 +70,9 @@ class HistoryFile {
   std::string ReadRecord(int record);
   void WriteRecord(int record, const std::string& bytes);
   std::optional<SaveHead> HeadAt(int position);
+  // Whether the newest save's records are all among the `whole` records the
+  // file holds.
+  bool NewestThere(const HistoryHeader& header, int whole);
   void DropOldest(HistoryHeader& header);
 
   RecordFile file_;

@@ -44,8 +44,8 @@ bool RecordFile::cut_short() {
 std::vector<std::uint8_t> RecordFile::Read(int record) {
   std::vector<std::uint8_t> bytes(record_length_, 0);
   if (files_.FindHeldRecord(name_, record, bytes.data())) return bytes;
-  RandomFile* file = ForReading();
-  if (file && record <= file->record_count()) file->Read(record, bytes.data());
+  // A record past the end reads as zeros.
+  if (RandomFile* file = ForReading()) file->Read(record, bytes.data());
   return bytes;
 }
 

@@ -10,6 +10,8 @@
 #include "records/IncomeRecord.h"
 #include "records/Records.h"
 #include "records/StatementRecords.h"
+#include "store/SaveFixture.h"
+#include "store/TextRewrite.h"
 #include "support/TempDir.h"
 
 namespace tw {
@@ -151,6 +153,39 @@ TEST_F(DumpTest, TheBudgetFileIsEveryRecordFromTheFirstAFreeOneAmongThem) {
             "1,0,0,0,,,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00\n"
             "2,2,7,1985,Y,\"Rent, flat\",750.00,750.00,750.00,750.00,750.00,750.00,750.00,750.00,"
             "750.00,750.00,750.00,0.50\n");
+}
+
+// The history of saves: a row per record changed, before and after in
+// hexadecimal; one per text rewritten, with its texts; a set-aside history
+// is known by its name too.
+TEST(DumpHistory, EachSaveIsARowPerRecordOrTextItChanged) {
+  testing::SaveBench bench;
+  DataFiles& f = *bench.files;
+  SaveWhole(f, {"names"}, [&] { f.WriteName(3, "Rent"); });
+  RewriteText(f, "account names", kAccountNamesFile, {"Joint"}, std::nullopt);
+  bench.dir.Write("HISTORY.DAT.set-aside", bench.dir.Read(kHistoryFile));
+  auto hex = [](const std::string& bytes) {
+    std::string text;
+    char digits[3];
+    for (unsigned char c : bytes) {
+      std::snprintf(digits, sizeof digits, "%02x", c);
+      text += digits;
+    }
+    return text;
+  };
+  const std::string expected =
+      "# saves=2 next_id=3 ring_records=16383 used=2\n"
+      "id,time,program,kind,undoes,file,record,length_before,length_after,before,after\n"
+      "1,2027-01-15T08:00:00Z,names,records,,GROUP1.dat,3,60,60," +
+      hex("Food" + std::string(16, ' ')) + "," + hex("Rent" + std::string(16, ' ')) +
+      "\n"
+      "2,2027-01-15T08:00:00Z,account names,records,,account.tw,,,,,\"Joint\r\n\"\n";
+  for (const char* name : {"HISTORY.DAT", "history.dat.set-aside"}) {
+    DumpRun run = Dump({(bench.dir / name).string()});
+    EXPECT_EQ(run.status, 0) << name;
+    EXPECT_EQ(run.out, expected) << name;
+    EXPECT_EQ(run.err, "") << name;
+  }
 }
 
 TEST_F(DumpTest, ATruncatedLastRecordIsShownWithZerosAndAWarning) {

@@ -218,7 +218,8 @@ TEST(History, ANewestSaveCutShortIsLeftOutAndItsPlaceTakenByTheNext) {
   const std::string check_file = bench.dir.Read("check1.dat");
   ChangeAmount(*bench.files, 42);
   const std::string whole = bench.dir.Read(kHistoryFile);
-  bench.dir.Write(kHistoryFile, whole.substr(0, whole.size() - 100));
+  // The last record keeps 20 bytes, less than the head of its save.
+  bench.dir.Write(kHistoryFile, whole.substr(0, whole.size() - kHistoryRecordLength + 20));
   bench.dir.Write("check1.dat", check_file);
 
   SaveBench::Fresh fresh(bench);

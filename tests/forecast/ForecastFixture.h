@@ -47,7 +47,7 @@ inline void WriteIncomeFile(const std::filesystem::path& file,
   std::ofstream(file, std::ios::binary) << bytes;
 }
 
-inline int Day(int year, int month, int day) {
+inline int DayNumberOf(int year, int month, int day) {
   return DayNumber({year, month, day});
 }
 

@@ -19,7 +19,7 @@ Scheduled Item(ScheduledKind kind, int month, int day, int year, char repeat) {
 
 // "2027-01-31" as a day number.
 int DayOf(const std::string& iso) {
-  return Day(std::stoi(iso.substr(0, 4)), std::stoi(iso.substr(5, 2)), std::stoi(iso.substr(8, 2)));
+  return DayNumberOf(std::stoi(iso.substr(0, 4)), std::stoi(iso.substr(5, 2)), std::stoi(iso.substr(8, 2)));
 }
 
 TEST(OccurrenceDays, FollowThePaymentsOfTheBill) {
@@ -65,7 +65,7 @@ TEST(OccurrenceDays, FollowThePaymentsOfTheBill) {
 
 TEST(OccurrenceDays, LeaveTheStoredBillAsItIs) {
   const Scheduled item = Item(ScheduledKind::kBill, 1, 31, 27, 'M');
-  OccurrenceDays(item, Day(2027, 1, 1), Day(2027, 12, 31));
+  OccurrenceDays(item, DayNumberOf(2027, 1, 1), DayNumberOf(2027, 12, 31));
   EXPECT_EQ(item.dates.month, 1);
   EXPECT_EQ(item.dates.day, 31);
 }
@@ -77,7 +77,7 @@ TEST(DueUpTo, OverdueBillsCountTodayFirstThenBillsBeforeIncome) {
               UnpaidBill(12, 28, 26, 5, "Paper", 1, 'M')});
   data.Incomes({Income(1, 10, 27, 900, "Salary", 1, kOnceIncome)});
   const Schedule schedule = data.Read();
-  const int today = Day(2027, 1, 10);
+  const int today = DayNumberOf(2027, 1, 10);
   std::vector<std::string> order;
   for (const Due& due : DueUpTo(schedule, 0, today, today + 30))
     order.push_back(due.item->payee + " " + IsoOf(due.due_day) + " counts " +

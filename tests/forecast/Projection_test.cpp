@@ -28,7 +28,7 @@ class Projection : public ::testing::Test {
 
   ForecastData data;
   Schedule schedule;
-  const int today = Day(2027, 1, 15);
+  const int today = DayNumberOf(2027, 1, 15);
 };
 
 TEST_F(Projection, RunsFromTheStoredBalanceThroughEachBillAndIncome) {

@@ -1,7 +1,6 @@
 #include "history/Words.h"
 
 #include <cctype>
-#include <ctime>
 #include <functional>
 #include <optional>
 
@@ -296,16 +295,6 @@ std::vector<std::string> FileLines(const FileChange& file) {
 
 // ----- Every field.
 
-std::string Hex(const std::string& bytes) {
-  static const char kDigits[] = "0123456789abcdef";
-  std::string text;
-  for (unsigned char c : bytes) {
-    text += kDigits[c >> 4];
-    text += kDigits[c & 15];
-  }
-  return text;
-}
-
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
 Fields EntryFields(Kind kind, const std::string& bytes) {
@@ -347,7 +336,7 @@ Fields FieldsOf(Kind kind, int record, const std::optional<std::string>& bytes) 
     case Kind::kInvestNames:
       return NamesFields(record, *bytes);
     default:
-      return {{"bytes", Hex(*bytes)}};
+      return {{"bytes", HexBytes(*bytes)}};
   }
 }
 
@@ -370,12 +359,7 @@ void AddFieldTable(std::vector<std::string>& lines, const Fields& before, const 
 }  // namespace
 
 std::string TimeText(std::int64_t when) {
-  const std::time_t time = static_cast<std::time_t>(when);
-  std::tm local{};
-  localtime_r(&time, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%m-%d-%Y %H:%M", &local);
-  return text;
+  return TimeOf(when, "%m-%d-%Y %H:%M", false);
 }
 
 std::string ProgramText(const HistorySave& save) {

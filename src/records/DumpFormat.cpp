@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 #include "text/Cp437.h"
 
@@ -35,6 +36,28 @@ std::string CsvField(const std::string& text) {
     quoted += c;
   }
   return quoted + '"';
+}
+
+std::string HexBytes(std::string_view bytes) {
+  static const char kDigits[] = "0123456789abcdef";
+  std::string text;
+  for (unsigned char c : bytes) {
+    text += kDigits[c >> 4];
+    text += kDigits[c & 15];
+  }
+  return text;
+}
+
+std::string TimeOf(std::int64_t when, const char* format, bool utc) {
+  const std::time_t time = static_cast<std::time_t>(when);
+  std::tm parts{};
+  if (utc)
+    gmtime_r(&time, &parts);
+  else
+    localtime_r(&time, &parts);
+  char text[64];
+  std::strftime(text, sizeof text, format, &parts);
+  return text;
 }
 
 }  // namespace tw

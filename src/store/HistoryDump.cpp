@@ -1,7 +1,5 @@
 #include "store/HistoryDump.h"
 
-#include <ctime>
-
 #include "records/DataSet.h"
 #include "records/DumpFormat.h"
 #include "store/Disk.h"
@@ -18,23 +16,11 @@ namespace tw {
 namespace {
 
 std::string Hex(const std::optional<std::string>& bytes) {
-  static const char kDigits[] = "0123456789abcdef";
-  std::string text;
-  if (!bytes) return text;
-  for (unsigned char c : *bytes) {
-    text += kDigits[c >> 4];
-    text += kDigits[c & 15];
-  }
-  return text;
+  return bytes ? HexBytes(*bytes) : std::string();
 }
 
 std::string Utc(std::int64_t when) {
-  const std::time_t time = static_cast<std::time_t>(when);
-  std::tm utc{};
-  gmtime_r(&time, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-  return text;
+  return TimeOf(when, "%Y-%m-%dT%H:%M:%SZ", true);
 }
 
 const char* KindName(SaveKindCode kind) {

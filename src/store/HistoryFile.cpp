@@ -141,8 +141,9 @@ std::uint32_t HistoryFile::Append(HistoryHeader& header, HistorySave save,
          (header.capacity - header.used < records || header.saves >= std::max(1, limits.saves)))
     DropOldest(header);
 
-  const SaveHead head{id.value_or(header.next_id), records, static_cast<std::uint32_t>(payload.size()),
-                      Checksum(payload), header.saves > 0 ? header.newest : -1};
+  const SaveHead head{id.value_or(header.next_id), records,
+                      static_cast<std::uint32_t>(payload.size()), Checksum(payload),
+                      header.saves > 0 ? header.newest : -1};
   std::string bytes = EncodeSaveHead(head) + payload;
   bytes.resize(static_cast<std::size_t>(records) * kHistoryRecordLength, '\0');
   for (int i = 0; i < records; ++i)

@@ -32,7 +32,13 @@
 // Every save that changes a byte is kept in the history of saves
 // (History.h) by the same whole save: the records it changed, before and
 // after, under the name the program gives it (SaveName.h); a save inside
-// a save is kept under the outer one's name.
+// a save is kept under the outer one's name. Name each save by the program
+// as the user knows it, a word or two:
+//
+//   SaveWhole(files, {"reconcile"}, [&] { ... });
+//
+// A save named nothing is kept as "save"; a record written outside any
+// save (DataFiles::PutRecord, RecordFile::Write) is a save of its own.
 
 #include <cstdint>
 #include <functional>

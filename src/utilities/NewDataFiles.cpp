@@ -48,9 +48,7 @@ Destination StartNewDataFiles(Session& s) {
   WriteAt(s, 15, 29, "Please wait about 1 minute.");
   // The old history goes with the backup; the new one begins by naming it.
   if (Attempt(s, place::kStartDataSet, [&] { StartNewDataSet(files); }) == StepResult::kDone)
-    Attempt(s, place::kNewHistory, [&] {
-      KeepReplacement(files, "new data files", "", backup);
-    });
+    Attempt(s, place::kNewHistory, [&] { KeepReplacement(files, "new data files", "", backup); });
 
   // Account 1 becomes the active account, under its own name; the names of
   // the accounts stay in memory although account.tw is gone.

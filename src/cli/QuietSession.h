@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Session.h"
+#include "cli/Home.h"
 #include "cli/Settings.h"
 #include "console/HeadlessConsole.h"
 
@@ -36,6 +37,7 @@ struct QuietSession {
       : disk(Drives::FromSettings(home, start_dir, settings.drive_dirs)),
         clock(settings.today),
         s(console, printer, clock, program_start, disk, home.string()) {
+    disk.set_backups_root(BackupsRoot(settings));  // where an undo looks for a backup
     s.files.history.on = settings.history;
   }
 

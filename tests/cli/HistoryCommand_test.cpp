@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "checking/EntryKeys.h"
 #include "records/DataSet.h"
 #include "support/Command.h"
@@ -160,6 +162,25 @@ TEST_F(HistoryCommand, MistakesAndBadHistoriesGetAMessageAndWriteNothing) {
     EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << ": " << run.output;
     EXPECT_EQ(ContentOf(sc.dir.path()), before) << c.args;
   }
+}
+
+// An undo across a sort points at the backup the sort took: the command
+// looks for the backups where the program keeps them.
+TEST_F(HistoryCommand, AnUndoAcrossASortNamesTheBackupTheSortTook) {
+  TempDir state;
+  const std::string env = "env -u TALLYWIX_HOME TZ=UTC TALLYWIX_TODAY=01-15-1985 XDG_STATE_HOME=" +
+                          ShellQuoted(state.path().string()) + " ";
+  const std::string dir = ShellQuoted(sc.dir.path().string());
+  std::ofstream(state.path() / "keys.txt") << "x3{Enter}2{Enter}";  // utilities, sort
+  int status = -1;
+  RunCommand(env + ShellQuoted(TALLYWIX_BINARY) + " --keys " +
+                 ShellQuoted((state.path() / "keys.txt").string()) + " " + dir + " >/dev/null 2>&1",
+             &status);
+  const std::string run =
+      RunCommand(env + ShellQuoted(TALLYWIX_BINARY) + " undo " + dir + " 2>&1", &status);
+  EXPECT_EQ(status, 1) << run;
+  EXPECT_NE(run.find((state.path() / "tallywix" / "backups").string()), std::string::npos) << run;
+  EXPECT_EQ(run.find("has gone"), std::string::npos) << run;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "import/StatementFile.h"
 #include "kit/StartSettings.h"
 #include "store/DirectoryLock.h"
+#include "store/History.h"
 #include "text/ErrorCode.h"
 #include "text/ExitStatus.h"
 
@@ -74,6 +75,8 @@ int RunImport(const std::vector<std::string>& args, const Settings& settings,
     for (const BadLine& bad : plan.statement.bad) err << Describe(plan.statement, bad) << "\n";
     bool may_apply = MayApply(plan, options.skip_bad);
     if (!options.dry_run && may_apply) ApplyImport(s.files, plan);
+    for (const HistoryNotice& notice : TakeHistoryNotices(s.files))
+      err << "tallywix import: " << notice.sentence << "\n";
     Report(plan, options, !options.dry_run && may_apply, out);
     if (may_apply) return exit_status::kEnded;
     out << "Nothing saved: " << plan.statement.bad.size()

@@ -10,6 +10,7 @@
 #include "import/ImportReport.h"
 #include "import/StatementFile.h"
 #include "store/DirectoryLock.h"
+#include "store/History.h"
 #include "text/ErrorCode.h"
 #include "text/ExitStatus.h"
 
@@ -75,6 +76,8 @@ int RunImport(const std::vector<std::string>& args, const Settings& settings,
     Refigure(plan);
     bool may_apply = MayApply(plan, options.skip_bad);
     if (!options.dry_run && may_apply) ApplyImport(s.files, plan);
+    for (const HistoryNotice& notice : TakeHistoryNotices(s.files))
+      err << "tallywix import: " << notice.sentence << "\n";
     Report(plan, options, !options.dry_run && may_apply, out);
     if (plan.statement.lines.empty() && !plan.statement.bad.empty()) {
       out << "Nothing saved: every line was refused.\n";

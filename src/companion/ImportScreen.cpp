@@ -12,6 +12,7 @@
 #include "import/ImportReport.h"
 #include "kit/ErrorHandler.h"
 #include "kit/Frame.h"
+#include "kit/SaveStep.h"
 #include "text/Cp437.h"
 
 namespace tw {
@@ -67,9 +68,9 @@ void RunImportScreen(Session& s) {
   for (;;) {
     if (!ReviewImport(s, *plan)) return;
     try {
-      if (Attempt(s, place::kImportSave, [&] { ApplyImport(s.files, *plan); }) ==
-          StepResult::kSkipped)
-        return;
+      const StepResult saved = Attempt(s, place::kImportSave, [&] { ApplyImport(s.files, *plan); });
+      TellHistoryNotices(s);
+      if (saved == StepResult::kSkipped) return;
       break;
     } catch (const ImportError&) {
       // The check file changed since the preview: the preview is made again.

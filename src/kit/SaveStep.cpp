@@ -60,9 +60,9 @@ StepResult AttemptSave(Session& s, Place place, const std::function<void()>& wri
 
 void TellHistoryNotices(Session& s) {
   for (const HistoryNotice& notice : TakeHistoryNotices(s.files))
-    ShowHandlerScreen(
-        s, {notice.foreign ? "HISTORY OF SAVES OF OTHER FILES" : "HISTORY OF SAVES DAMAGED",
-            "SET ASIDE AS " + notice.set_aside, "A NEW HISTORY BEGINS"});
+    ShowHandlerScreen(s, {notice.foreign ? "HISTORY OF OTHER FILES: A NEW ONE BEGINS"
+                                         : "HISTORY DAMAGED: A NEW ONE BEGINS",
+                          "THE OLD ONE IS KEPT AS " + notice.set_aside});
 }
 
 bool RecoverDataDrive(Session& s, Place place, Fallback fallback) {

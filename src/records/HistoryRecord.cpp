@@ -10,9 +10,12 @@ constexpr std::string_view kHeadMagic = "TWSV";
 // Bytes of a number that cannot be present, for the optional texts and
 // record bytes: a length of all ones.
 constexpr std::uint64_t kAbsent = 0xFFFFFFFF;
-// The ring of a history holds at most this many records (the header's
-// positions are 32-bit numbers, and a ring of 64 MB is far past any limit).
-constexpr std::uint64_t kLargestRing = 131072;
+// The ring of a history holds at most this many records: 8 MB, the
+// largest history the program keeps.
+constexpr std::uint64_t kLargestRing = 8 * 1024 * 1024 / kHistoryRecordLength;
+// The fewest bytes a record change and a file change take, which bound
+// what a count read from the bytes may claim.
+constexpr std::uint64_t kLeastRecordChange = 12, kLeastFileChange = 34;
 
 void PutOptional(std::string& out, const std::optional<std::string>& bytes) {
   if (bytes)
@@ -49,7 +52,7 @@ bool ReadFile(ByteReader& in, FileChange& file) {
   file.length_after = static_cast<std::int64_t>(in.Number(8));
   const std::uint64_t records = in.Number(4);
   // No count can exceed the bytes that would describe it.
-  if (!in.ok() || records > in.left()) return false;
+  if (!in.ok() || records > in.left() / kLeastRecordChange) return false;
   file.records.resize(records);
   for (RecordChange& change : file.records) {
     change.record = static_cast<int>(in.Number(4));
@@ -154,11 +157,11 @@ std::optional<HistorySave> DecodeHistorySave(std::string_view bytes) {
   save.replaced = std::string(in.Counted(2));
   save.backup = std::string(in.Counted(2));
   const std::uint64_t undoes = in.Number(4);
-  if (!in.ok() || undoes > in.left()) return std::nullopt;
+  if (!in.ok() || undoes > in.left() / 4) return std::nullopt;
   for (std::uint64_t i = 0; i < undoes; ++i)
     save.undoes.push_back(static_cast<std::uint32_t>(in.Number(4)));
   const std::uint64_t files = in.Number(4);
-  if (!in.ok() || files > in.left()) return std::nullopt;
+  if (!in.ok() || files > in.left() / kLeastFileChange) return std::nullopt;
   save.files.resize(files);
   for (FileChange& file : save.files)
     if (!ReadFile(in, file)) return std::nullopt;

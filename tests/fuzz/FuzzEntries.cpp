@@ -10,11 +10,15 @@
 #include "fuzz/FuzzBudgets.h"
 #include "fuzz/FuzzImport.h"
 #include "fuzz/FuzzStatements.h"
+#include "history/Undo.h"
+#include "history/Words.h"
 #include "records/DataSet.h"
 #include "records/Mbf.h"
 #include "records/Records.h"
 #include "store/DataFiles.h"
 #include "store/Dump.h"
+#include "store/History.h"
+#include "store/Save.h"
 #include "support/Scenario.h"
 #include "text/ErrorCode.h"
 #include "text/FormatTemplate.h"
@@ -111,6 +115,36 @@ void Records(const std::uint8_t* data, std::size_t size) {
   }
   std::ostringstream out, err;
   RunDump({(dir / CheckFileName(1)).string(), (dir / GroupFileName(1)).string()}, out, err);
+}
+
+// The bytes as HISTORY.DAT beside a new data set: read and put in words, an
+// undo planned, a save kept after it, and the dump. The save goes through
+// whatever the history holds: one that cannot go on is set aside.
+void History(const std::uint8_t* data, std::size_t size) {
+  test::TempDir dir;
+  test::StartDataFiles(dir.path());
+  WriteFile(dir / kHistoryFile, data, size);
+  Disk disk(Drives{dir.path(), {}});
+  DataFiles files(disk);
+  for (const HistorySave& save : ReadHistory(files).saves) {
+    ChangeLines(save);
+    FieldLines(save);
+  }
+  PlanUndo(files);
+  bool saved = true;
+  try {
+    files.OpenAccountFiles();
+    SaveWhole(files, {"entry"}, [&] {
+      files.current_entry.type = 'D';
+      files.AppendEntry();
+      files.ApplyToBalance();
+    });
+  } catch (const DeviceError&) {
+    saved = false;
+  }
+  Check(saved, "a save goes through whatever the history holds");
+  std::ostringstream out, err;
+  RunDump({(dir / kHistoryFile).string()}, out, err);
 }
 
 // A template on the first line; the values follow, each a kind byte and its
@@ -224,11 +258,11 @@ void Program(const std::uint8_t* data, std::size_t size) {
 
 const std::vector<Target>& Targets() {
   static const std::vector<Target> targets = {
-      {"records", Records},   {"config", Config},    {"account", Account},
-      {"chain", Chain},       {"template", Template}, {"numeric", Numeric},
-      {"keys", Keys},         {"program", Program},   {"csv", CsvStatement},
-      {"ofx", OfxStatement},  {"rules", RulesFiles},  {"statements", Statements},
-      {"budgets", BudgetFile},
+      {"records", Records},    {"config", Config},     {"account", Account},
+      {"chain", Chain},        {"template", Template}, {"numeric", Numeric},
+      {"keys", Keys},          {"program", Program},   {"csv", CsvStatement},
+      {"ofx", OfxStatement},   {"rules", RulesFiles},  {"statements", Statements},
+      {"budgets", BudgetFile}, {"history", History},
   };
   return targets;
 }

@@ -155,7 +155,9 @@ int List(DataFiles& files, const Arguments& arguments, std::ostream& out, std::o
     return exit_status::kFileUnread;
   }
   if (read.saves.empty()) {
-    out << "No save in the history.\n";
+    out << "No save"
+        << (arguments.account ? " of account " + std::to_string(*arguments.account) : "")
+        << " in the history.\n";
     return exit_status::kEnded;
   }
   for (const HistorySave& save : read.saves) PrintSave(save, out);

@@ -7,6 +7,7 @@
 #include "store/FileNames.h"
 #include "store/FilesByName.h"
 #include "store/HistoryFile.h"
+#include "store/RollbackTrust.h"
 #include "store/Save.h"
 
 namespace tw {
@@ -70,7 +71,10 @@ HistorySave SaveOf(DataFiles& files, const HeldWrites& held, const SaveName& nam
   save.backup = name.backup;
   save.undoes = name.undoes;
   for (const HeldWrites::File& file : held.files()) {
-    if (SameNameIgnoringCase(file.name, kHistoryFile)) continue;
+    // Only the files of the data set are the history's to keep and put back.
+    if (SameNameIgnoringCase(file.name, kHistoryFile) ||
+        DistrustOfFile(file.name, file.file->record_length()) != Distrust::kNone)
+      continue;
     FileChange change = ChangeOf(file);
     if (!change.records.empty() || change.length_after != change.length_before)
       save.files.push_back(std::move(change));

@@ -4,6 +4,8 @@
 
 #include "records/ByteCodec.h"
 #include "records/DataSet.h"
+#include "store/FileNames.h"
+#include "store/RollbackTrust.h"
 
 namespace tw {
 namespace {
@@ -19,6 +21,26 @@ int RecordOf(int position) {
 bool AllThere(const HistoryHeader& header, int position, int records, int whole) {
   for (int i = 0; i < records; ++i)
     if (RecordOf((position + i) % header.capacity) > whole) return false;
+  return true;
+}
+
+// A save names only files of the data set, HISTORY.DAT aside, and records
+// a file of it can hold: an undo writes only there.
+bool OfTheDataSet(const HistorySave& save) {
+  constexpr int kRecordsAFileHolds = 32768;
+  for (const FileChange& file : save.files) {
+    if (file.is_text()) {
+      if (!SameNameIgnoringCase(file.name, kAccountNamesFile)) return false;
+      continue;
+    }
+    const std::int64_t largest = std::int64_t{kRecordsAFileHolds} * file.record_length;
+    if (SameNameIgnoringCase(file.name, kHistoryFile) ||
+        DistrustOfFile(file.name, file.record_length) != Distrust::kNone ||
+        file.length_before > largest || file.length_after > largest)
+      return false;
+    for (const RecordChange& change : file.records)
+      if (change.record < 1 || change.record > kRecordsAFileHolds) return false;
+  }
   return true;
 }
 
@@ -115,7 +137,8 @@ std::optional<HistorySave> HistoryFile::ReadSave(const HistoryHeader& header, in
   const std::string_view payload = std::string_view(bytes).substr(kSaveHeadLength, head->length);
   if (Checksum(payload) != head->checksum) return std::nullopt;
   std::optional<HistorySave> save = DecodeHistorySave(payload);
-  if (save) save->id = head->id;
+  if (!save || !OfTheDataSet(*save)) return std::nullopt;
+  save->id = head->id;
   return save;
 }
 

@@ -28,20 +28,22 @@ bool BesideTheCheckbook(const std::string& name) {
 
 // A file of the set with the length of its records; those beside the
 // checkbook take the length of their layout, which only bounds.
-Distrust DistrustOfFile(const std::vector<DataSetFile>& set, const OldFile& old) {
-  if (BesideTheCheckbook(old.name))
-    return old.record_length >= 1 && old.record_length <= kLongestRecordBesideTheCheckbook
+Distrust DistrustOfFile(const std::vector<DataSetFile>& set, const std::string& name,
+                        int record_length) {
+  if (BesideTheCheckbook(name))
+    return record_length >= 1 && record_length <= kLongestRecordBesideTheCheckbook
                ? Distrust::kNone
                : Distrust::kWrongRecordLength;
-  const DataSetFile* file = FileOfTheSet(set, old.name);
+  const DataSetFile* file = FileOfTheSet(set, name);
   if (!file) return Distrust::kOutsideTheSet;
-  return old.record_length == file->record_length ? Distrust::kNone : Distrust::kWrongRecordLength;
+  return record_length == file->record_length ? Distrust::kNone : Distrust::kWrongRecordLength;
 }
 
 Distrust DistrustOfNames(const Rollback& rollback) {
   const std::vector<DataSetFile> set = DataSetFiles();
   for (const OldFile& old : rollback) {
-    if (Distrust file = DistrustOfFile(set, old); file != Distrust::kNone) return file;
+    if (Distrust file = DistrustOfFile(set, old.name, old.record_length); file != Distrust::kNone)
+      return file;
     for (const OldRecord& record : old.records)
       if (record.record < 1 || record.record > kRecordsAFileHolds) return Distrust::kBeyondCapacity;
   }
@@ -49,6 +51,10 @@ Distrust DistrustOfNames(const Rollback& rollback) {
 }
 
 }  // namespace
+
+Distrust DistrustOfFile(const std::string& name, int record_length) {
+  return DistrustOfFile(DataSetFiles(), name, record_length);
+}
 
 Distrust DistrustOf(const Rollback& rollback,
                     const std::function<std::int64_t(const OldFile&)>& size_now) {

@@ -27,6 +27,10 @@ enum class Distrust {
 Distrust DistrustOf(const Rollback& rollback,
                     const std::function<std::int64_t(const OldFile&)>& size_now);
 
+// What is wrong with a file of a rollback or of the history, `name` by
+// `record_length`; kNone for a file of the data set.
+Distrust DistrustOfFile(const std::string& name, int record_length);
+
 // "names a file outside the data set".
 std::string DistrustWords(Distrust distrust);
 

@@ -75,7 +75,7 @@ TEST_F(HistoryCommand, TheLimitTheAccountAndOneSaveWhole) {
             "      balance -780.00 \u2192 -725.00\n"
             "Older saves follow (--limit N shows more, --limit 0 all).\n");
   run = Run("history --account 2");
-  EXPECT_EQ(run.output, "No save in the history.\n");
+  EXPECT_EQ(run.output, "No save of account 2 in the history.\n");
   run = Run("history --account=1 --limit=0");
   EXPECT_TRUE(run.output.starts_with("3  01-15-2027 08:00  delete\n")) << run.output;
   EXPECT_NE(run.output.find("\n1  01-15-2027 08:00  entry\n"), std::string::npos) << run.output;

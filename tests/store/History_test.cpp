@@ -11,6 +11,7 @@
 
 #include "records/DataSet.h"
 #include "records/HistoryRecord.h"
+#include "store/HistoryFile.h"
 #include "store/SaveFixture.h"
 
 namespace tw {
@@ -212,6 +213,32 @@ TEST(History, AHistoryThatCannotGoOnIsSetAsideAtTheNextSave) {
 
 // A kill while the second save was written, whose rollback put the check
 // file back but left the history's last record cut short.
+// A save that names a file outside the data set (a history made by hand, to
+// have an undo write elsewhere) does not add up; a save keeps no such file.
+TEST(History, ASaveOfAFileOutsideTheDataSetDoesNotAddUp) {
+  SaveBench bench;
+  DataFiles& f = *bench.files;
+  SaveWhole(f, [&] { RecordFile(f, "notes.bin", 8).Write(1, std::vector<std::uint8_t>(8, 'n')); });
+  EXPECT_EQ(bench.dir.Read(kHistoryFile), "");
+  HistorySave elsewhere;
+  FileChange file;
+  file.name = "../notes.dat";
+  file.record_length = kEntryRecordLength;
+  file.length_after = kEntryRecordLength;
+  file.records = {{1, std::nullopt, std::string(kEntryRecordLength, 'x')}};
+  elsewhere.files = {file};
+  SaveWhole(f, [&] {
+    HistoryFile history(f);
+    HistoryHeader header = HistoryFile::NewHeader({});
+    history.Append(header, elsewhere, {});
+  });
+  SaveBench::Fresh fresh(bench);
+  const HistoryRead read = ReadHistory(fresh.files);
+  EXPECT_EQ(read.state, HistoryRead::State::kDamaged);
+  EXPECT_NE(read.problem.find("its newest save does not add up"), std::string::npos)
+      << read.problem;
+}
+
 TEST(History, ANewestSaveCutShortIsLeftOutAndItsPlaceTakenByTheNext) {
   SaveBench bench;
   ChangeAmount(*bench.files, 41);

@@ -43,18 +43,6 @@ Budget BudgetOf(int record, const BudgetRecord& stored) {
   return budget;
 }
 
-BudgetRecord RecordOf(const Budget& budget) {
-  BudgetRecord record;
-  record.account = static_cast<std::int16_t>(budget.account);
-  record.group = static_cast<std::int16_t>(budget.group);
-  record.year = static_cast<std::int16_t>(budget.year);
-  record.rollover = budget.rollover ? 'Y' : 'N';
-  record.name = budget.name;
-  for (int month = 0; month < kMonths; ++month)
-    record.amounts[month] = static_cast<double>(budget.amounts[month]) / 100;
-  return record;
-}
-
 void Add(BudgetBook& book, int record, const std::vector<std::uint8_t>& bytes) {
   book.record_count = record;
   if (AllZero(bytes)) {
@@ -78,6 +66,18 @@ void Add(BudgetBook& book, int record, const std::vector<std::uint8_t>& bytes) {
 }
 
 }  // namespace
+
+BudgetRecord RecordOf(const Budget& budget) {
+  BudgetRecord record;
+  record.account = static_cast<std::int16_t>(budget.account);
+  record.group = static_cast<std::int16_t>(budget.group);
+  record.year = static_cast<std::int16_t>(budget.year);
+  record.rollover = budget.rollover ? 'Y' : 'N';
+  record.name = budget.name;
+  for (int month = 0; month < kMonths; ++month)
+    record.amounts[month] = static_cast<double>(budget.amounts[month]) / 100;
+  return record;
+}
 
 const Budget* BudgetBook::Find(int account, int group, int year) const {
   for (const Budget& budget : budgets)

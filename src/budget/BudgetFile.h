@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "budget/Budget.h"
+#include "records/BudgetRecord.h"
 #include "store/DataFiles.h"
 
 namespace tw {
@@ -21,6 +22,9 @@ struct BudgetBook {
   // The budget of a group for a year; null when it has none.
   const Budget* Find(int account, int group, int year) const;
 };
+
+// The record a budget is stored as, amounts in dollars.
+BudgetRecord RecordOf(const Budget& budget);
 
 // The file's bytes as read; raises BudgetError when a record is damaged (an
 // account, group, year, rollover mark or amount no budget can have, or a

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "budget/Budget.h"
+#include "budget/BudgetFile.h"
 #include "records/BudgetRecord.h"
 #include "support/Scenario.h"
 
@@ -28,14 +29,7 @@ inline Budget EveryMonth(int account, int group, int year, double dollars, bool 
 
 // The record's bytes as the budget file holds them.
 inline std::string BudgetBytes(const Budget& budget) {
-  BudgetRecord record;
-  record.account = static_cast<std::int16_t>(budget.account);
-  record.group = static_cast<std::int16_t>(budget.group);
-  record.year = static_cast<std::int16_t>(budget.year);
-  record.rollover = budget.rollover ? 'Y' : 'N';
-  record.name = budget.name;
-  for (int m = 0; m < kMonths; ++m) record.amounts[m] = budget.amounts[m] / 100.0;
-  const std::vector<std::uint8_t> bytes = EncodeBudget(record);
+  const std::vector<std::uint8_t> bytes = EncodeBudget(RecordOf(budget));
   return std::string(bytes.begin(), bytes.end());
 }
 
